@@ -1,0 +1,40 @@
+// The abstract project document the application object, the views and the
+// script engine work through.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct LogRecord;
+struct ParamRequestEx;
+class CVRTpApp;
+class CVRTConfigs;
+namespace WEMEL { class CVRTWemelSettings; }
+
+// Receives one log line; the record is valid during the call only.
+typedef void (*LogCallback)(const LogRecord* record);
+
+class CVRTpDocument {
+public:
+    CVRTpDocument() = default;
+    virtual ~CVRTpDocument() = default;
+
+    virtual CVRTConfigs* GetConfigs() = 0;
+    virtual WEMEL::CVRTWemelSettings* GetSettings() = 0;
+    virtual void ReservedOp1() = 0;
+    virtual void Reset() = 0;
+    virtual bool Open(const char* path) = 0;
+    virtual bool Save(const char* path) = 0;
+    virtual bool LoadDescription(const char* path) = 0;
+    virtual int Generate(const char* outputDir, LogCallback log) = 0;
+    virtual int ReservedOp2(std::intptr_t value, LogCallback log) = 0;
+    virtual bool ReservedOp3(std::intptr_t value, LogCallback log) = 0;
+    virtual bool Validate(LogCallback log) = 0;
+    // Non-zero when answered; a get writes its answer through value.
+    virtual int GetParam(const char* name, int type, int index, int mode,
+                         std::intptr_t value, CVRTpApp* sender) = 0;
+    virtual int HandleRequest(ParamRequestEx* request) = 0;
+
+    bool m_bModified = false;
+    std::string m_strPath;
+};
