@@ -1,0 +1,350 @@
+#include "framework/ORVTrlCpuLPC18.h"
+
+#include "framework/LogToHost.h"
+#include "framework/ModuleResource.h"
+#include "framework/PluginModule.h"
+#include "lpc18/document/Lpc18Document.h"
+#include "util/Paths.h"
+#include "util/XmlReader.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr LANGID kBuiltInLanguage = 1041;
+constexpr int kInterfaceVersion = 110;
+constexpr int kIconId = 6001;
+constexpr int kBitmapId = 6002;
+constexpr UINT kIdsFileError = 6004;
+constexpr int kFormNameBuffer = 255;
+
+std::string Text(const char* text)
+{
+    return text ? text : "";
+}
+
+// Copies at most count - 1 characters of source and a terminator into
+// buffer; nothing when count is not positive.
+void CopyBounded(char* buffer, const char* source, int count)
+{
+    if (!buffer || count <= 0)
+        return;
+    const std::size_t length = std::min<std::size_t>(std::strlen(source), static_cast<std::size_t>(count - 1));
+    std::memcpy(buffer, source, length);
+    buffer[length] = '\0';
+}
+
+} // namespace
+
+CORVTrlCpuLPC18::CORVTrlCpuLPC18()
+{
+    m_pDocument = std::make_unique<CLpc18Document>();
+    m_pPluginFile = std::make_unique<CVRTpPluginFileCpu>();
+}
+
+CORVTrlCpuLPC18::~CORVTrlCpuLPC18() = default;
+
+std::string CORVTrlCpuLPC18::MakeDisplayName(const std::string& chip, const std::string& target)
+{
+    return target == "-" ? chip : chip + "(" + target + ")";
+}
+
+int CORVTrlCpuLPC18::Start(const HostStartInfo* host, const ChipSelection* chip, const char* pluginFile)
+{
+    if (host) {
+        m_wLanguage = host->language;
+        m_pMainWnd = host->frame;
+        m_strOrvRoot = Text(host->orvRoot);
+        m_strCfgDir = Text(host->cfgDir);
+    }
+    if (chip) {
+        m_strVendor = Text(chip->vendor);
+        m_strChip = Text(chip->chip);
+        m_strTarget = Text(chip->target);
+    }
+    m_strDisplayName = MakeDisplayName(m_strChip, m_strTarget);
+
+    if (m_wLanguage != kBuiltInLanguage) {
+        // A satellite of an earlier start is kept when none loads now, and
+        // given back when a new one replaces it.
+        if (HINSTANCE satellite = LoadSatelliteResources(m_wLanguage)) {
+            if (m_hSatellite)
+                AfxFreeLibrary(m_hSatellite);
+            m_hSatellite = satellite;
+        }
+    }
+    if (m_hSatellite) {
+        PluginExtensionModule.hModule = m_hSatellite;
+        PluginExtensionModule.hResource = m_hSatellite;
+    }
+    new CDynLinkLibrary(PluginExtensionModule); // owned by the module state
+
+    m_version = CKVXFileVersion::Read(GetPluginFilePath().c_str());
+    m_pszDisplayName = m_strDisplayName.c_str();
+    m_pszProductName = m_version.ProductName.c_str();
+    m_pszFileVersion = m_version.FileVersion.c_str();
+    m_pszFileDescription = m_version.FileDescription.c_str();
+    m_pszLegalNotice = m_version.LegalCopyright.c_str();
+
+    std::string error;
+    if (!m_pPluginFile->Load(pluginFile, error)) {
+        CVRTpModuleResource resource;
+        CString format;
+        format.LoadString(kIdsFileError);
+        resource.Restore();
+        CString message;
+        message.Format(format, m_pPluginFile->m_strPath.c_str(), error.c_str());
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+    }
+
+    std::string chipError;
+    ReadDeviceInfo(chipError, GetPluginFile().m_strChipFile.c_str(), &m_deviceInfo);
+    return 0;
+}
+
+void CORVTrlCpuLPC18::Finish()
+{
+    m_formManager.DestroyAllForms();
+    if (m_hSatellite) {
+        PluginExtensionModule.hModule = g_hPluginInstance;
+        PluginExtensionModule.hResource = g_hPluginInstance;
+        AfxFreeLibrary(m_hSatellite);
+        m_hSatellite = nullptr;
+    }
+}
+
+int CORVTrlCpuLPC18::GetInterfaceVersion()
+{
+    return kInterfaceVersion;
+}
+
+void CORVTrlCpuLPC18::GetInfo(PluginInfo* info)
+{
+    if (!info)
+        return;
+    info->displayName = m_pszDisplayName;
+    info->productName = m_pszProductName;
+    info->fileVersion = m_pszFileVersion;
+    info->fileDescription = m_pszFileDescription;
+    info->legalNotice = m_pszLegalNotice;
+    info->guid = PluginGuid;
+}
+
+int CORVTrlCpuLPC18::GetIconId()
+{
+    return kIconId;
+}
+
+int CORVTrlCpuLPC18::GetBitmapId()
+{
+    return kBitmapId;
+}
+
+HICON CORVTrlCpuLPC18::LoadIcon()
+{
+    CVRTpStaticModuleResource resource;
+    return static_cast<HICON>(::LoadImageA(g_hPluginInstance, MAKEINTRESOURCE(kIconId), IMAGE_ICON,
+                                           ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                           LR_DEFAULTCOLOR));
+}
+
+HBITMAP CORVTrlCpuLPC18::LoadBitmap()
+{
+    CVRTpStaticModuleResource resource;
+    return ::LoadBitmapA(g_hPluginInstance, MAKEINTRESOURCE(kBitmapId));
+}
+
+int CORVTrlCpuLPC18::HandleMessage(unsigned kind, int index, void* data)
+{
+    switch (kind) {
+    case HostCommand::GetParam: {
+        const ParamRequest* request = static_cast<const ParamRequest*>(data);
+        if (index != PluginCpu || !request)
+            return 0;
+        return m_pDocument->GetParam(request->name, request->type, request->index, request->mode,
+                                     request->value, request->sender);
+    }
+    case HostCommand::GetInitialProject: {
+        std::string initProject;
+        FindInitialProject(initProject);
+        if (initProject.empty())
+            return 0;
+        const std::string path = GetPluginFolder() + "\\" + initProject;
+        CopyBounded(static_cast<char*>(data), path.c_str(), index - 1);
+        return 1;
+    }
+    case HostCommand::RouteFormCommand: {
+        CWnd* view = m_formManager.GetForm(static_cast<unsigned>(index));
+        const FormCommand* command = static_cast<const FormCommand*>(data);
+        if (!view || index < 0 || !command)
+            return 0;
+        return view->OnCmdMsg(command->id, command->code, command->extra, command->handlerInfo);
+    }
+    case HostCommand::GetFormCount:
+        if (data)
+            *static_cast<int*>(data) = static_cast<int>(m_formManager.GetEntries().size());
+        return 1;
+    case HostCommand::GetFormInfo: {
+        FormInfo* info = static_cast<FormInfo*>(data);
+        const auto& forms = m_formManager.GetEntries();
+        if (index < 0 || static_cast<std::size_t>(index) >= forms.size() || !info)
+            return 0;
+        const FormEntry& entry = forms[static_cast<std::size_t>(index)];
+        info->window = entry.view ? entry.view->GetSafeHwnd() : nullptr;
+        CopyBounded(info->name, entry.name, kFormNameBuffer);
+        info->image = entry.image;
+        info->selectedImage = entry.selectedImage;
+        info->reserved = entry.reserved;
+        return 1;
+    }
+    case HostCommand::ShowForm:
+        if (index >= 0)
+            m_formManager.ShowForm(static_cast<unsigned>(index));
+        return 1;
+    case HostCommand::GetMemUsageCount: {
+        CLpc18Document* document = dynamic_cast<CLpc18Document*>(m_pDocument.get());
+        int count = 0;
+        if (document) {
+            document->UpdateMemUsage();
+            count = static_cast<int>(document->GetMemUsageList().items.size());
+        }
+        if (data)
+            *static_cast<int*>(data) = count;
+        return 1;
+    }
+    case HostCommand::GetMemUsageItem: {
+        const CLpc18Document* document = dynamic_cast<const CLpc18Document*>(m_pDocument.get());
+        MemUsageInfo* info = static_cast<MemUsageInfo*>(data);
+        if (!document || !info || index < 0)
+            return 0;
+        const auto& items = document->GetMemUsageList().items;
+        if (static_cast<std::size_t>(index) >= items.size())
+            return 0;
+        info->name = items[static_cast<std::size_t>(index)].name.c_str();
+        info->size = items[static_cast<std::size_t>(index)].size;
+        return 1;
+    }
+    case HostCommand::StoreCurrentForm: {
+        // Only a form view stores; form views are registered by AddForm,
+        // which comes with the views themselves.
+        CWnd* view = m_formManager.GetForm(m_formManager.GetShownIndex());
+        if (!view || !::IsWindow(view->GetSafeHwnd()) || !::IsWindowEnabled(view->GetSafeHwnd()))
+            return 0;
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+void CORVTrlCpuLPC18::ReservedEntry7(std::intptr_t /*value*/)
+{
+}
+
+int CORVTrlCpuLPC18::NewProject(const char* path)
+{
+    m_pDocument->Reset();
+    LoadCurrentDescription();
+    if (path)
+        m_pDocument->Open(path);
+    BuildForms();
+    return 0;
+}
+
+int CORVTrlCpuLPC18::OpenProject(const char* path)
+{
+    m_pDocument->Reset();
+    ReadProjectChip(m_strVendor, m_strChip, path, m_strTarget);
+    m_strDisplayName = MakeDisplayName(m_strChip, m_strTarget);
+    m_pszDisplayName = m_strDisplayName.c_str();
+    LoadCurrentDescription();
+    m_pDocument->Open(path);
+    BuildForms();
+    return 0;
+}
+
+int CORVTrlCpuLPC18::ResetProject(std::intptr_t /*unused*/)
+{
+    m_pDocument->Reset();
+    LoadCurrentDescription();
+    BuildForms();
+    return 0;
+}
+
+int CORVTrlCpuLPC18::SaveProject(const char* path)
+{
+    return m_pDocument->Save(path) ? 1 : 0;
+}
+
+int CORVTrlCpuLPC18::Generate(const char* outputDir)
+{
+    m_pDocument->Generate(outputDir, LogToHost);
+    return 0;
+}
+
+int CORVTrlCpuLPC18::ReservedEntry13(std::intptr_t value)
+{
+    m_pDocument->ReservedOp2(value, LogToHost);
+    return 0;
+}
+
+bool CORVTrlCpuLPC18::Validate()
+{
+    return m_pDocument->Validate(LogToHost);
+}
+
+bool CORVTrlCpuLPC18::ReservedEntry15(std::intptr_t value)
+{
+    return m_pDocument->ReservedOp3(value, LogToHost);
+}
+
+int CORVTrlCpuLPC18::ReservedEntry16(std::intptr_t a, std::intptr_t b)
+{
+    if (CLpc18Document* document = dynamic_cast<CLpc18Document*>(m_pDocument.get()))
+        document->ReservedOp4(a, b, LogToHost);
+    return 0;
+}
+
+void CORVTrlCpuLPC18::LoadCurrentDescription()
+{
+    const auto chip = m_deviceInfo.FindChip(m_strChip);
+    if (chip == m_deviceInfo.chips.end())
+        return;
+    const std::string path = GetParentPath(GetPluginFile().m_strChipFile) + "\\" + chip->wemel_file;
+    m_pDocument->LoadDescription(path.c_str());
+}
+
+void CORVTrlCpuLPC18::ReadProjectChip(std::string& vendor, std::string& chip, const char* path,
+                                      std::string& target)
+{
+    CKVXXmlReader reader(path ? path : "");
+    std::string error;
+    if (!reader.Read(&error))
+        return;
+    vendor = reader.tree.get<std::string>("OrvProject.CPU.chip.<xmlattr>.vendor", "");
+    chip = reader.tree.get<std::string>("OrvProject.CPU.chip.<xmlattr>.name", "");
+    target = reader.tree.get<std::string>("OrvProject.CPU.chip.<xmlattr>.target", "");
+}
+
+bool CORVTrlCpuLPC18::FindInitialProject(std::string& out) const
+{
+    const auto chip = m_deviceInfo.FindChip(m_strChip);
+    if (chip == m_deviceInfo.chips.end())
+        return true;
+    const auto target = chip->FindTarget(m_strTarget);
+    if (target != chip->targets.end())
+        out = target->initProject;
+    return true;
+}
+
+std::string CORVTrlCpuLPC18::GetCurrentCoreName() const
+{
+    return m_deviceInfo.FindChip(m_strChip) != m_deviceInfo.chips.end() ? m_deviceInfo.core : std::string();
+}
+
+bool CORVTrlCpuLPC18::BuildForms()
+{
+    // The forms themselves are added once the views exist.
+    m_formManager.SetFrameWnd(dynamic_cast<CFrameWnd*>(m_pMainWnd));
+    return true;
+}

@@ -1,0 +1,65 @@
+// The project document of the LPC18 plug-in.
+#pragma once
+
+#include "framework/VRTpDocument.h"
+#include "lpc18/document/MemUsageList.h"
+
+#include <cstdint>
+
+class CLpc18Document : public CVRTpDocument {
+public:
+    CLpc18Document();
+    ~CLpc18Document() override;
+
+    CLpc18Document(const CLpc18Document&) = delete;
+    CLpc18Document& operator=(const CLpc18Document&) = delete;
+
+    // ---- the document interface
+    CVRTConfigs* GetConfigs() override;
+    WEMEL::CVRTWemelSettings* GetSettings() override;
+    void ReservedOp1() override;
+    void Reset() override;
+    bool Open(const char* path) override;
+    // By the extension: exactly "tqp" saves the project file, exactly "xml"
+    // also copies the style sheet; anything else answers false.
+    bool Save(const char* path) override;
+    bool LoadDescription(const char* path) override;
+    int Generate(const char* outputDir, LogCallback log) override;
+    int ReservedOp2(std::intptr_t value, LogCallback log) override;
+    bool ReservedOp3(std::intptr_t value, LogCallback log) override;
+    bool Validate(LogCallback log) override;
+    int GetParam(const char* name, int type, int index, int mode, std::intptr_t value,
+                 CVRTpApp* sender) override;
+    int HandleRequest(ParamRequestEx* request) override;
+
+    // ---- added by the LPC18 document
+    virtual int ReservedOp4(std::intptr_t a, std::intptr_t b, LogCallback log);
+    // Parameter groups: 1 when the name is theirs and the answer was written.
+    virtual int GetCoreParam(const char* name, int type, int index, int mode, std::intptr_t value);
+    virtual int GetClockParam(const char* name, int type, int index, int mode, std::intptr_t value);
+    virtual int GetUartParam(const char* name, int type, int index, int mode, std::intptr_t value);
+    virtual int GetPinParam(const char* name, int type, int index, int mode, std::intptr_t value);
+    virtual int GetGpioParam(const char* name, int type, int index, int mode, std::intptr_t value);
+    virtual int GetEtherParam(const char* name, int type, int index, int mode, std::intptr_t value);
+    virtual int GetDspLogParam(const char* name, int type, int index, int mode, std::intptr_t value);
+    virtual int HandlePeriphRequest(ParamRequestEx* request, const char* subName);
+    virtual int HandleNetStackRequest(ParamRequestEx* request, const char* subName);
+    // Recomputes the memory-usage list read by the host.
+    virtual void UpdateMemUsage();
+    virtual bool SaveProjectFile(const char* path);
+    virtual bool SaveXml(const char* path);
+
+    // Kernel objects of the drivers, announced to or withdrawn from the host.
+    void RegisterUartObjects(int index, bool add);
+    void RegisterEtherObjects(int channel, bool add);
+    void RegisterDspLogTimer(int timer, bool use);
+    // Sends the network buffers of the used Ethernet channels; the host's result.
+    std::intptr_t UpdateNetBufCount();
+
+    const CVRTMemUsageList& GetMemUsageList() const { return m_memUsage; }
+
+private:
+    void DestroyMemUsageList();
+
+    CVRTMemUsageList m_memUsage;
+};
