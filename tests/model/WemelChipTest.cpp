@@ -7,18 +7,12 @@
 namespace {
 
 using namespace WEMEL;
-using modeltest::Doc;
-
-void ReadChip(CVRTWemelChip& chip, const std::string& xml)
-{
-    const Doc doc(xml);
-    chip.Read(doc.Root(), nullptr);
-}
+using modeltest::ReadElementFrom;
 
 TEST(Chip, ReadsEveryPart)
 {
     CVRTWemelChip chip;
-    ReadChip(chip,
+    ReadElementFrom(chip,
              "<chip name=\"LPC1857\">"
              "  <peripheral uart=\"4\" ether=\"1\" tmr=\"0x4\" gpio_port=\"8abc\"/>"
              "  <peripheral uart=\"2\" sfsp_port=\" 16 \"/>"
@@ -74,7 +68,7 @@ TEST(Chip, ReadsEveryPart)
 TEST(Chip, ClearThenDefaults)
 {
     CVRTWemelChip chip;
-    ReadChip(chip, "<chip name=\"A\"><peripheral pin=\"1\" ether=\"2\"/><port>p</port>"
+    ReadElementFrom(chip, "<chip name=\"A\"><peripheral pin=\"1\" ether=\"2\"/><port>p</port>"
                    "<target name=\"t\"/><linker/><ScriptFiles><file>s</file></ScriptFiles></chip>");
     chip.Clear();
     EXPECT_EQ(chip.name, "A");
@@ -91,7 +85,7 @@ TEST(Chip, ClearThenDefaults)
     EXPECT_TRUE(chip.linkers.empty());
 
     // Defaults assign over what is there and leave other entries.
-    ReadChip(chip, "<chip><peripheral uart=\"2\" tmr=\"4\"/></chip>");
+    ReadElementFrom(chip, "<chip><peripheral uart=\"2\" tmr=\"4\"/></chip>");
     chip.SetDefaults();
     EXPECT_EQ(chip.peripherals, (std::map<std::string, int>{{"pin", 120}, {"tmr", 4}, {"uart", 8}}));
 }
@@ -99,8 +93,8 @@ TEST(Chip, ClearThenDefaults)
 TEST(Chip, ReadDoesNotEmptyFirst)
 {
     CVRTWemelChip chip;
-    ReadChip(chip, "<chip><peripheral uart=\"2\"/><target name=\"a\"/><port>p</port></chip>");
-    ReadChip(chip, "<chip><peripheral uart=\"5\" ether=\"1\"/><target name=\"b\"/></chip>");
+    ReadElementFrom(chip, "<chip><peripheral uart=\"2\"/><target name=\"a\"/><port>p</port></chip>");
+    ReadElementFrom(chip, "<chip><peripheral uart=\"5\" ether=\"1\"/><target name=\"b\"/></chip>");
     EXPECT_EQ(chip.peripherals.at("uart"), 2);
     EXPECT_EQ(chip.peripherals.at("ether"), 1);
     EXPECT_EQ(chip.targets.size(), 2u);

@@ -12,19 +12,12 @@
 namespace {
 
 using namespace WEMEL;
-using modeltest::Doc;
-
-template <typename T>
-void ReadInto(T& element, const std::string& xml)
-{
-    const Doc doc(xml);
-    element.Read(doc.Root(), nullptr);
-}
+using modeltest::ReadElementFrom;
 
 TEST(WemelCortexM, SystickSpecialTagIsExact)
 {
     CVRTWemelCortexM core;
-    ReadInto(core,
+    ReadElementFrom(core,
              "<Category name=\"Core\" CoreName=\"Cortex-M3\" CoreID=\"0x3\" Dir=\"cm3\">"
              "  <Other name=\"Systick\"><Isr name=\"first\"/></Other>"
              "  <Other name=\"Systick\"><Isr name=\"second\"/></Other>"
@@ -51,7 +44,7 @@ TEST(WemelCortexM, SystickSpecialTagIsExact)
     EXPECT_EQ(core.children.size(), 3u);
 
     CVRTWemelCortexM lower;
-    ReadInto(lower, "<Category name=\"Core\"><other name=\"Systick\"/><OTHER name=\"Systick\"/></Category>");
+    ReadElementFrom(lower, "<Category name=\"Core\"><other name=\"Systick\"/><OTHER name=\"Systick\"/></Category>");
     EXPECT_EQ(lower.FindChild("Systick"), nullptr);
     ASSERT_NE(lower.FindChild(""), nullptr);
     EXPECT_EQ(dynamic_cast<CVRTWemelSystick*>(lower.FindChild("")), nullptr);
@@ -67,7 +60,7 @@ TEST(WemelCortexM, SystickSpecialTagIsExact)
 TEST(Systick, IsrReadTwiceAndLastDriverWins)
 {
     CVRTWemelSystick systick;
-    ReadInto(systick,
+    ReadElementFrom(systick,
              "<Other name=\"Systick\">"
              "  <Isr name=\"SysTick\"><CFG_ISR>systick_isr</CFG_ISR><CFG_ISRINTNO>15</CFG_ISRINTNO></Isr>"
              "  <Isr><CFG_ISRATR>1</CFG_ISRATR></Isr>"
@@ -94,7 +87,7 @@ TEST(Systick, IsrReadTwiceAndLastDriverWins)
 TEST(Ether, KernelObjectListsInDocumentOrder)
 {
     CVRTWemelEther ether;
-    ReadInto(ether,
+    ReadElementFrom(ether,
              "<Category name=\"Ethernet0\">"
              "  <Mailbox CFG_MBXID=\"ID_MBX_A\"/><Semaphore/><Mailbox CFG_MBXID=\"ID_MBX_B\"/>"
              "  <Task/><EventFlag/><Isr/><Isr/>"
@@ -121,7 +114,7 @@ TEST(Ether, KernelObjectListsInDocumentOrder)
 TEST(Uart, SpecialTagsAndCommonDriver)
 {
     CVRTWemelUart uart;
-    ReadInto(uart, "<Category name=\"UART0\"><Semaphore/><Isr/><Semaphore/><Driver><init>x</init></Driver>"
+    ReadElementFrom(uart, "<Category name=\"UART0\"><Semaphore/><Isr/><Semaphore/><Driver><init>x</init></Driver>"
                    "<Parameter symbol=\"CFG_DEVID\">1</Parameter></Category>");
     EXPECT_EQ(uart.semaphores.size(), 2u);
     EXPECT_EQ(uart.isrs.size(), 1u);
@@ -130,7 +123,7 @@ TEST(Uart, SpecialTagsAndCommonDriver)
     EXPECT_NE(uart.FindChild("CFG_DEVID"), nullptr);
 
     CVRTWemelUartCommon common;
-    ReadInto(common, "<Category name=\"UART-COMMON\"><Parameter symbol=\"CFG_X\"/>"
+    ReadElementFrom(common, "<Category name=\"UART-COMMON\"><Parameter symbol=\"CFG_X\"/>"
                      "<Driver><init>uart_init</init><ScriptFiles><file>u.lua</file></ScriptFiles></Driver>"
                      "</Category>");
     EXPECT_EQ(common.name, "UART-COMMON");
@@ -142,7 +135,7 @@ TEST(Uart, SpecialTagsAndCommonDriver)
 TEST(DspLog, OneRoutinePerTimer)
 {
     CWemelDspLog log;
-    ReadInto(log, "<Category name=\"DispatchTrace\">"
+    ReadElementFrom(log, "<Category name=\"DispatchTrace\">"
                   "<NonKnlIsr name=\"TIM0\"/><NonKnlIsr name=\"TIM1\"/>"
                   "<Driver><init>trace_init</init></Driver><CheckBox name=\"IDC_CHK\"/></Category>");
     ASSERT_EQ(log.nonKnlIsrs.size(), 2u);
@@ -156,7 +149,7 @@ TEST(DspLog, OneRoutinePerTimer)
 TEST(Sfs, PinCountIncludesDuplicates)
 {
     CWemelSfs port;
-    ReadInto(port, "<Category name=\"P0\">"
+    ReadElementFrom(port, "<Category name=\"P0\">"
                    "<Pin symbol=\"CFG_P_0\" offset=\"0x10\" type=\"A\"/>"
                    "<Pin symbol=\"CFG_P_1\" offset=\"0x1G\"/>"
                    "<Pin symbol=\"CFG_P_1\" offset=\"8\"/>"
@@ -180,7 +173,7 @@ TEST(Sfs, PinCountIncludesDuplicates)
     EXPECT_EQ(FindPin(&port, -1), nullptr);
 
     // A new read counts afresh.
-    ReadInto(port, "<Category name=\"P0\"><Pin symbol=\"CFG_P_7\"/></Category>");
+    ReadElementFrom(port, "<Category name=\"P0\"><Pin symbol=\"CFG_P_7\"/></Category>");
     EXPECT_EQ(port.pinCount, 1);
 }
 

@@ -26,4 +26,12 @@ struct Doc {
     boost::property_tree::ptree tree;
 };
 
+// Reads element (a description element) from the root of xml, no parent.
+template <typename T>
+void ReadElementFrom(T& element, const std::string& xml)
+{
+    const Doc doc(xml);
+    element.Read(doc.Root(), nullptr);
+}
+
 } // namespace modeltest
