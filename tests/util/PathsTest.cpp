@@ -1,0 +1,164 @@
+#include "util/Paths.h"
+
+#include "platform/Files.h"
+#include "tests/util/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(SplitPath, DropsEmptyComponents)
+{
+    EXPECT_EQ(SplitPath("\\a\\\\b\\"), (Strings{"a", "b"}));
+    EXPECT_EQ(SplitPath("D:\\cfg\\x.xml"), (Strings{"D:", "cfg", "x.xml"}));
+    EXPECT_EQ(SplitPath("name"), (Strings{"name"}));
+    EXPECT_TRUE(SplitPath("").empty());
+    EXPECT_TRUE(SplitPath("\\\\\\").empty());
+    // Only the backslash separates.
+    EXPECT_EQ(SplitPath("a/b\\c"), (Strings{"a/b", "c"}));
+}
+
+TEST(JoinPath, JoinsWithBackslash)
+{
+    EXPECT_EQ(JoinPath(Strings{}), "");
+    EXPECT_EQ(JoinPath(Strings{"a"}), "a");
+    EXPECT_EQ(JoinPath(Strings{"D:", "cfg", "x.xml"}), "D:\\cfg\\x.xml");
+    const Strings parts{"x", "y", "z"};
+    EXPECT_EQ(JoinPath(parts.begin() + 1, parts.end()), "y\\z");
+    EXPECT_EQ(JoinPath(parts.begin(), parts.begin()), "");
+}
+
+struct PathCase {
+    const char* path;
+    const char* parent;
+    const char* fileName;
+    const char* extension;
+    const char* withoutExtension;
+};
+
+class PathParts : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathParts, Decomposes)
+{
+    const PathCase& c = GetParam();
+    EXPECT_EQ(GetParentPath(c.path), c.parent) << c.path;
+    EXPECT_EQ(GetFileName(c.path), c.fileName) << c.path;
+    EXPECT_EQ(GetExtension(c.path), c.extension) << c.path;
+    EXPECT_EQ(RemoveExtension(c.path), c.withoutExtension) << c.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PathParts,
+    ::testing::Values(
+        //        path                    parent          file name     ext    without extension
+        PathCase{"D:\\cfg\\x.xml",        "D:\\cfg",      "x.xml",      "xml", "D:\\cfg\\x"},
+        PathCase{"name",                  "",             "name",       "",    "name"},
+        PathCase{"\\name",                "\\",           "name",       "",    "\\name"},
+        PathCase{"\\a\\\\b\\",            "\\a",          "",           "",    "\\a\\\\b\\"},
+        PathCase{"",                      "",             "",           "",    ""},
+        PathCase{"\\",                    "\\",           "",           "",    "\\"},
+        // Only dot in a folder name: no extension, but RemoveExtension cuts
+        // at the last dot of the whole path.
+        PathCase{"D:\\v1.2\\readme",      "D:\\v1.2",     "readme",     "",    "D:\\v1"},
+        PathCase{"D:\\dir\\file.",        "D:\\dir",      "file.",      "",    "D:\\dir\\file."},
+        PathCase{"D:\\dir\\.hidden",      "D:\\dir",      ".hidden",    "",    "D:\\dir\\"},
+        PathCase{".hidden",               "",             ".hidden",    "",    ".hidden"},
+        PathCase{"a\\b.tar.gz",           "a",            "b.tar.gz",   "gz",  "a\\b.tar"},
+        PathCase{"\\\\srv\\share\\f.c",   "\\srv\\share", "f.c",        "c",   "\\\\srv\\share\\f"}));
+
+TEST(CopyBinaryFile, CopiesEveryByteOverAnExistingFile)
+{
+    TempFolder folder;
+    const std::string bytes("a\0b\r\n\xff\x1a" + std::string(200000, 'z'), 200008);
+    const std::string source = folder.Write("src.bin", bytes);
+    const std::string destination = folder.Write("dst.bin", std::string(300000, 'q'));
+    std::string error = "kept";
+    EXPECT_TRUE(CopyBinaryFile(source, destination, &error));
+    EXPECT_EQ(error, "kept");
+    EXPECT_EQ(folder.Read("dst.bin"), bytes);
+
+    folder.Write("empty.bin", "");
+    EXPECT_TRUE(CopyBinaryFile(folder.WinPath("empty.bin"), destination, nullptr));
+    EXPECT_EQ(folder.Read("dst.bin"), "");
+}
+
+TEST(CopyBinaryFile, MissingSourceFailsAndLeavesTheDestinationAlone)
+{
+    TempFolder folder;
+    const std::string destination = folder.Write("dst.txt", "old contents");
+    std::string error;
+    EXPECT_FALSE(CopyBinaryFile(folder.WinPath("absent.txt"), destination, &error));
+    EXPECT_NE(error.find(folder.WinPath("absent.txt")), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("dst.txt"), "old contents");
+
+    EXPECT_FALSE(CopyBinaryFile(folder.WinPath("absent.txt"), folder.WinPath("new.txt"), nullptr));
+    EXPECT_FALSE(folder.Exists("new.txt"));
+}
+
+TEST(CopyBinaryFile, UncreatableDestinationFails)
+{
+    TempFolder folder;
+    const std::string source = folder.Write("src.txt", "x");
+    std::string error;
+    EXPECT_FALSE(CopyBinaryFile(source, folder.WinPath("no\\such\\dst.txt"), &error));
+    EXPECT_NE(error.find("dst.txt"), std::string::npos) << error;
+}
+
+TEST(CopyFileTimes, GivesTheDestinationTheSourceTimes)
+{
+    TempFolder folder;
+    const std::string source = folder.Write("src.txt", "s");
+    const std::string destination = folder.Write("dst.txt", "d");
+    // The modification time lies beyond 2038: times are 64-bit all the way.
+    __utimbuf64 times{1000000000, 4102444800};
+    ASSERT_EQ(_utime64(source.c_str(), &times), 0);
+
+    EXPECT_TRUE(CopyFileTimes(destination, source));
+    struct __stat64 status;
+    ASSERT_EQ(_stat64(destination.c_str(), &status), 0);
+    EXPECT_EQ(status.st_atime, 1000000000);
+    EXPECT_EQ(status.st_mtime, 4102444800);
+}
+
+TEST(CopyFileTimes, MissingSourceOrDestinationIsFalse)
+{
+    TempFolder folder;
+    const std::string existing = folder.Write("file.txt", "f");
+    EXPECT_FALSE(CopyFileTimes(existing, folder.WinPath("absent.txt")));
+    EXPECT_FALSE(CopyFileTimes(folder.WinPath("absent.txt"), existing));
+    EXPECT_FALSE(folder.Exists("absent.txt"));
+}
+
+TEST(ModulePaths, ExecutableAndUnknownModule)
+{
+    const std::string executable = GetModuleFilePath(nullptr);
+    ASSERT_FALSE(executable.empty());
+    EXPECT_EQ(executable.compare(0, 3, "Z:\\"), 0) << executable;
+    EXPECT_EQ(GetFileName(executable), "test_util");
+    EXPECT_EQ(GetModuleDirectory(nullptr), executable.substr(0, executable.rfind('\\')));
+
+    int notAModule = 0;
+    const HMODULE unknown = reinterpret_cast<HMODULE>(&notAModule);
+    EXPECT_EQ(GetModuleFilePath(unknown), "");
+    EXPECT_EQ(GetModuleDirectory(unknown), "");
+}
+
+TEST(ModulePaths, PluginPathsFollowThePluginInstance)
+{
+    const HINSTANCE saved = g_hPluginInstance;
+    int notAModule = 0;
+    g_hPluginInstance = reinterpret_cast<HINSTANCE>(&notAModule);
+    EXPECT_EQ(GetPluginFilePath(), "");
+    EXPECT_EQ(GetPluginFolder(), "");
+    g_hPluginInstance = nullptr;
+    EXPECT_EQ(GetPluginFilePath(), GetModuleFilePath(nullptr));
+    EXPECT_EQ(GetPluginFolder(), GetModuleDirectory(nullptr));
+    g_hPluginInstance = saved;
+}
+
+} // namespace
