@@ -18,6 +18,12 @@
 
 struct CCreateContext;
 
+// What OnNotify passes to OnCmdMsg as extra data.
+struct AFX_NOTIFY {
+    LRESULT* pResult;
+    const NMHDR* pNMHDR;
+};
+
 class ORV_PLATFORM_API CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
 public:
