@@ -55,11 +55,6 @@ bool CLpc18Document::LoadDescription(const char* /*path*/)
     return false;
 }
 
-int CLpc18Document::Generate(const char* /*outputDir*/, LogCallback /*log*/)
-{
-    return 0;
-}
-
 int CLpc18Document::ReservedOp2(std::intptr_t /*value*/, LogCallback /*log*/)
 {
     return 0;
@@ -70,74 +65,9 @@ bool CLpc18Document::ReservedOp3(std::intptr_t /*value*/, LogCallback /*log*/)
     return false;
 }
 
-bool CLpc18Document::Validate(LogCallback /*log*/)
-{
-    return true;
-}
-
-int CLpc18Document::GetParam(const char* /*name*/, int /*type*/, int /*index*/, int /*mode*/,
-                             std::intptr_t /*value*/, CVRTpApp* /*sender*/)
-{
-    return 0;
-}
-
-int CLpc18Document::HandleRequest(ParamRequestEx* /*request*/)
-{
-    return 0;
-}
-
 int CLpc18Document::ReservedOp4(std::intptr_t /*a*/, std::intptr_t /*b*/, LogCallback /*log*/)
 {
     return 0;
-}
-
-int CLpc18Document::GetCoreParam(const char*, int, int, int, std::intptr_t)
-{
-    return 0;
-}
-
-int CLpc18Document::GetClockParam(const char*, int, int, int, std::intptr_t)
-{
-    return 0;
-}
-
-int CLpc18Document::GetUartParam(const char*, int, int, int, std::intptr_t)
-{
-    return 0;
-}
-
-int CLpc18Document::GetPinParam(const char*, int, int, int, std::intptr_t)
-{
-    return 0;
-}
-
-int CLpc18Document::GetGpioParam(const char*, int, int, int, std::intptr_t)
-{
-    return 0;
-}
-
-int CLpc18Document::GetEtherParam(const char*, int, int, int, std::intptr_t)
-{
-    return 0;
-}
-
-int CLpc18Document::GetDspLogParam(const char*, int, int, int, std::intptr_t)
-{
-    return 0;
-}
-
-int CLpc18Document::HandlePeriphRequest(ParamRequestEx* /*request*/, const char* /*subName*/)
-{
-    return 0;
-}
-
-int CLpc18Document::HandleNetStackRequest(ParamRequestEx* /*request*/, const char* /*subName*/)
-{
-    return 0;
-}
-
-void CLpc18Document::UpdateMemUsage()
-{
 }
 
 bool CLpc18Document::SaveProjectFile(const char* /*path*/)
@@ -148,23 +78,6 @@ bool CLpc18Document::SaveProjectFile(const char* /*path*/)
 bool CLpc18Document::SaveXml(const char* /*path*/)
 {
     return false;
-}
-
-void CLpc18Document::RegisterUartObjects(int /*index*/, bool /*add*/)
-{
-}
-
-void CLpc18Document::RegisterEtherObjects(int /*channel*/, bool /*add*/)
-{
-}
-
-void CLpc18Document::RegisterDspLogTimer(int /*timer*/, bool /*use*/)
-{
-}
-
-std::intptr_t CLpc18Document::UpdateNetBufCount()
-{
-    return 0;
 }
 
 void CLpc18Document::DestroyMemUsageList()
