@@ -1,0 +1,74 @@
+// The loaded description of the project's chip: the element tree of its
+// description markup file, the chip element, the root's generation lists and
+// the pin, Ethernet and dispatch-trace descriptions.
+#pragma once
+
+#include "lpc18/document/ClockRecord.h"
+#include "lpc18/document/DspLogRecord.h"
+#include "lpc18/document/DspLogSettings.h"
+#include "lpc18/document/EtherRecord.h"
+#include "lpc18/document/EtherSettings.h"
+#include "lpc18/document/Lpc18IOSettings.h"
+#include "lpc18/document/UartRecord.h"
+#include "model/cpu/VRTCpuCortexM.h"
+#include "model/cpu/VRTDeviceDriver.h"
+#include "model/kernel/VRTIsr.h"
+#include "model/kernel/VRTSemaphore.h"
+#include "model/wemel/VRTWemelChip.h"
+#include "model/wemel/VRTWemelSettings.h"
+
+#include <string>
+#include <vector>
+
+class CLpc18Settings : public WEMEL::CVRTWemelSettings {
+public:
+    CLpc18Settings();
+    ~CLpc18Settings() override;
+
+    // Clears and frees the children, then empties the Ethernet and the
+    // dispatch-trace descriptions. The chip element, the lists and the IO
+    // description stay.
+    void Clear() override;
+    // Reads the root element: the chip of the application's chip selection
+    // from "chips" (the built-in chip when it is not described), the
+    // elements of "Configurations" and the lists of "SourceGeneration". A
+    // missing section ends the reading and keeps what was read. Never throws.
+    void Read(const boost::property_tree::ptree& node, WEMEL::CVRTWemelElement* parent) override;
+
+    // Defaults of the project values, built anew on every call.
+    CPU::Tersa::CVRTCpuCortexM GetCoreDefaults() const;
+    ClockRecord GetClockDefaults() const;
+    UartRecord GetUartDefaults(int index) const;
+    EtherRecord GetEtherDefaults(int channel) const;
+    DspLogRecord GetDspLogDefaults(int timerCount) const;
+
+    // The driver of "UART-COMMON"; an empty driver when absent.
+    CPU::CVRTDeviceDriver GetUartCommonDriver() const;
+    // Copies of the kernel objects of "UART%d"; empty when absent.
+    std::vector<Kernel::Tersa::CVRTIsr> GetUartIsrs(int index) const;
+    std::vector<Kernel::Tersa::CVRTSemaphore> GetUartSemaphores(int index) const;
+    // The bounds of the range called name directly under "Clock". False,
+    // outputs untouched, when there is none.
+    bool GetClockRange(long& lower, long& upper, const std::string& name) const;
+    // The chip's count of that peripheral; 0 when not listed.
+    int GetPeriphCount(const std::string& name) const;
+
+    WEMEL::CVRTWemelChip chip;
+    std::vector<std::string> ScriptFiles; // generation scripts of the description root
+    std::vector<std::string> CopyFiles;   // files the description root copies
+    CLpc18IOSettings ioSettings;
+    CEtherSettings etherSettings;
+    CDspLogSettings dspLogSettings;
+};
+
+// Reads the first "chip" child of chips whose "name" equals chipName into
+// the settings' chip element; false when there is none.
+bool ReadChipByName(const std::string& chipName, CLpc18Settings& settings,
+                    const boost::property_tree::ptree& chips);
+
+// Loads the further descriptions from the folder of path, the chip
+// description markup file just loaded: the port file when the chip counts
+// pin ports, "Ethernet.wemel" when it counts Ethernet channels and the file
+// exists, "DispatchTrace.wemel" when it counts timers and the file exists.
+// Answers the result of the last load performed; false when none was.
+bool LoadSubDescriptions(const std::string& path, CLpc18Settings& settings);
