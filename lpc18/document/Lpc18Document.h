@@ -5,6 +5,8 @@
 #include "lpc18/document/MemUsageList.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CLpc18Document : public CVRTpDocument {
 public:
@@ -48,6 +50,9 @@ public:
     virtual void UpdateMemUsage();
     virtual bool SaveProjectFile(const char* path);
     virtual bool SaveXml(const char* path);
+
+    // Appends the clock-tree messages of Validate to messages.
+    void ValidateClock(std::vector<std::string>& messages);
 
     // Kernel objects of the drivers, announced to or withdrawn from the host.
     void RegisterUartObjects(int index, bool add);
