@@ -106,7 +106,11 @@ TEST_F(SjisLiteralsTest, ErrorsComeWithTheStockMessagesAndLines)
         {"nested [[ in a comment", "--[[\x83]\n\n[[ ]]", "x.lua:3: nesting of [[...]] is deprecated near '['"},
         {"unfinished string after a trail line feed", "x = 1\ns = \"a\x83\nb\n",
          "x.lua:2: unfinished string near '\"a\x83\nb'"},
+        // At the end of the stream the token is <eof>, as in the stock lexer.
         {"unfinished string at the end after a trail backslash", "s = \"\x83\\",
+         "x.lua:1: unfinished string near '<eof>'"},
+        {"unfinished string at the end after a lead byte", "x = 1\ns = '\x83", "x.lua:2: unfinished string near '<eof>'"},
+        {"unfinished string at a line break after a trail byte", "s = \"\x83\\\nx\"",
          "x.lua:1: unfinished string near '\"\x83\\'"},
         {"escape too large after a trail backslash", "s = \"\x83\\\\999\"",
          "x.lua:1: escape sequence too large near '\"\x83\\'"},
@@ -175,14 +179,15 @@ TEST_F(SjisLiteralsTest, ScriptsThatDoNotDependOnLeadBytesLoadAsWithLuaLoadfile)
 
 TEST_F(SjisLiteralsTest, PrecompiledChunksLoadAsTheyAre)
 {
-    ASSERT_EQ(luaL_loadstring(L(), "answer = 42 s = [[\x83]]]"), 0);
+    const std::string source = "answer = 42 s = [[\x83]]]";
+    ASSERT_EQ(LoadScriptBuffer(L(), source.data(), source.size(), "=dump"), 0) << lua_tostring(L(), -1);
     std::string dump;
     lua_dump(L(), [](lua_State*, const void* p, std::size_t size, void* ud) {
         static_cast<std::string*>(ud)->append(static_cast<const char*>(p), size);
         return 0;
     }, &dump);
     lua_pop(L(), 1);
-    ASSERT_EQ(RewriteSjisLiterals("s = [[\x83]]]"), "s = [=[\x83]]]=]");
+    ASSERT_EQ(RewriteSjisLiterals("s = [[\x83]]]"), "s = [=[\x83]]=]");
 
     for (const std::string& prefix : {std::string(), std::string("#!/usr/bin/lua\n")}) {
         std::string error;
