@@ -116,6 +116,9 @@ std::string NormaliseNewlines(const std::string& bytes)
     return text;
 }
 
+// Longest sequence the parser's UTF-8 table gives a lead byte.
+constexpr std::size_t kUtf8MaxSequence = 4;
+
 } // namespace
 
 std::string XmlErrorText(const std::string& path, int line, int column, const std::string& message)
@@ -145,7 +148,11 @@ bool LoadXmlDocument(TiXmlDocument& doc, const std::string& path, std::string& e
                              "Elements nested deeper than " + std::to_string(kMaxXmlNesting) + " levels.");
         return false;
     }
-    doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    // The parser steps over a multi-byte character by its lead byte's length
+    // even when the text ends inside it; zero bytes past the end keep it
+    // within the buffer.
+    const std::string padded = text + std::string(kUtf8MaxSequence, '\0');
+    doc.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (doc.Error()) {
         error = XmlErrorText(doc, path);
         return false;
