@@ -1,0 +1,56 @@
+// The CPU section of a project file: the XML element "CPU" under the root
+// "OrvProject", written and read for CLpc18Configs.
+#pragma once
+
+#include "lpc18/document/ClockRecord.h"
+#include "lpc18/document/DspLogRecord.h"
+#include "lpc18/document/EtherRecord.h"
+#include "lpc18/document/IoRecord.h"
+#include "lpc18/document/UartRecord.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdint>
+#include <string>
+
+class CLpc18Configs;
+
+// Whole-file operations behind CLpc18Configs::Save and Load.
+// Appends a new CPU section to the existing file at path and writes the
+// whole file back (2-space indentation, "utf-8" declaration). versions is
+// null or {file version, plug-in version} (default 301, 100). False when the
+// file cannot be read, has no OrvProject root, or cannot be written; a
+// write error is shown in a message box.
+bool SaveProjectCpuSection(const CLpc18Configs& configs, const char* path, const int* versions);
+// Reads the first CPU section of the file at path into configs. False when
+// the file cannot be read or holds no OrvProject root with a CPU section
+// (values untouched), or when the section has no Core (values reset).
+bool LoadProjectCpuSection(CLpc18Configs& configs, const char* path);
+
+// The chip a CPU section names in its "chip" element.
+struct ProjectChipIdentity {
+    std::string vendor;
+    std::string name;
+    std::string target;
+};
+
+// The CPU element of configs, children in file order; the description of
+// configs supplies the base-clock labels, the described pin ports and the
+// peripheral counts.
+boost::property_tree::ptree BuildCpuSection(const CLpc18Configs& configs, const int* versions,
+                                            const ProjectChipIdentity& chip);
+
+// Section readers: each fills its record from its element with the read
+// defaults of the file format; unreadable values take the read defaults.
+void ReadClockSection(const boost::property_tree::ptree& clock, ClockRecord& record);
+void ReadUartSection(const boost::property_tree::ptree& uart, UartRecord& record);
+void ReadIoConfigSection(IoRecord& record, const boost::property_tree::ptree& ioConfig);
+// Reads the Pin children of a Pins element into words[0 .. capacity-1].
+void ReadPinWords(std::uint32_t* words, int capacity, const boost::property_tree::ptree& pins);
+void ReadGpioSection(int index, IoRecord& record, const boost::property_tree::ptree& gpio);
+void ReadEtherSection(const boost::property_tree::ptree& ether, EtherRecord& record);
+void ReadDspLogSection(const boost::property_tree::ptree& dspLog, DspLogRecord& record);
+
+// Value encodings of the file.
+std::string FormatWord(std::uint32_t word);          // "0x%08X"
+std::uint32_t ParseWord(const std::string& text);
