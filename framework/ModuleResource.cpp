@@ -25,10 +25,9 @@ CVRTpModuleResource::~CVRTpModuleResource()
 
 void CVRTpModuleResource::Restore()
 {
-    if (!m_bRestored) {
+    if (m_hSaved) {
         AfxSetResourceHandle(m_hSaved);
         m_hSaved = nullptr;
-        m_bRestored = true;
     }
 }
 

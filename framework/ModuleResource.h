@@ -23,8 +23,8 @@ private:
 };
 
 // The same guard, with a restore that may be done early (for example right
-// after a string is loaded, before it is formatted and shown). The handle is
-// restored exactly once.
+// after a string is loaded, before it is formatted and shown). The saved
+// handle is made current once; a second restore does nothing.
 class CVRTpModuleResource {
 public:
     CVRTpModuleResource();
@@ -36,8 +36,7 @@ public:
     void Restore();
 
 private:
-    HINSTANCE m_hSaved;
-    bool m_bRestored = false;   // also when the saved handle is null
+    HINSTANCE m_hSaved;         // null once restored
 };
 
 // Loads "<module folder>\<module stem>.<language>.dll", the satellite of the

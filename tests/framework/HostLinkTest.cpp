@@ -149,13 +149,19 @@ TEST_F(HostLinkTest, FormAndMemoryCommandsAnswerForEmptyLists)
     EXPECT_EQ(m_app.HandleMessage(HostCommand::ShowForm, 3, nullptr), 1);
     EXPECT_EQ(m_app.HandleMessage(HostCommand::StoreCurrentForm, 0, nullptr), 0);
 
+    // The document always lists its dispatch-trace item, of size 0 while
+    // the trace is off; an index past the list leaves the record alone.
     count = -1;
     EXPECT_EQ(m_app.HandleMessage(HostCommand::GetMemUsageCount, 0, &count), 1);
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(count, 1);
     MemUsageInfo item{"unchanged", 9};
-    EXPECT_EQ(m_app.HandleMessage(HostCommand::GetMemUsageItem, 0, &item), 0);
+    EXPECT_EQ(m_app.HandleMessage(HostCommand::GetMemUsageItem, 1, &item), 0);
+    EXPECT_EQ(m_app.HandleMessage(HostCommand::GetMemUsageItem, -1, &item), 0);
     EXPECT_STREQ(item.name, "unchanged");
     EXPECT_EQ(item.size, 9);
+    EXPECT_EQ(m_app.HandleMessage(HostCommand::GetMemUsageItem, 0, &item), 1);
+    EXPECT_STRNE(item.name, "unchanged");
+    EXPECT_EQ(item.size, 0);
 
     EXPECT_EQ(m_app.HandleMessage(0x8100, 0, &count), 0);
     EXPECT_EQ(m_app.HandleMessage(0, 0, nullptr), 0);

@@ -62,14 +62,17 @@ TEST_F(ModuleResourceTest, EarlyRestoreChangesTheHandleOnce)
     EXPECT_EQ(AfxGetResourceHandle(), Handle(0x4000));
 }
 
-TEST_F(ModuleResourceTest, RestoresANullHandleToo)
+// With no handle set, the executable's is current: that is what the guard
+// saves and gives back.
+TEST_F(ModuleResourceTest, RestoresTheExecutablesHandleWhenNoneWasSet)
 {
     AfxSetResourceHandle(nullptr);
+    ASSERT_NE(AfxGetInstanceHandle(), nullptr);
     {
         CVRTpModuleResource guard;
         EXPECT_EQ(AfxGetResourceHandle(), kPlugin);
     }
-    EXPECT_EQ(AfxGetResourceHandle(), nullptr);
+    EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
 }
 
 TEST(LoadSatelliteResources, AnswersNullWithoutASatelliteFile)

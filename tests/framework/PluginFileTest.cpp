@@ -112,8 +112,9 @@ std::string Nested(int depth)
 INSTANTIATE_TEST_SUITE_P(
     Files, PluginFileBadInput,
     ::testing::Values(
-        BadFileCase{"empty.xml", "", "line 0, column 0\n   Message: Document empty"},
-        BadFileCase{"unclosed.xml", "<Plugin>\n  <ChipFile>x</ChipFile>\n", "line 1, column 1"},
+        BadFileCase{"empty.xml", "", "line 0, column 0\n   Message: Error document empty."},
+        BadFileCase{"unclosed.xml", "<Plugin>\n  <ChipFile>x</ChipFile>\n",
+                    "line 3, column 1\n   Message: Error reading end tag."},
         BadFileCase{"mismatch.xml", "<Plugin>\n<ChipFile>x</StyleSheet>\n</Plugin>", "line 2, column "},
         BadFileCase{"binary.xml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe<<\x01", 20), "Message: "},
         BadFileCase{"deep.xml", "<Plugin>" + Nested(100000) + "</Plugin>",
