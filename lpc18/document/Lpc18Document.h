@@ -2,6 +2,8 @@
 #pragma once
 
 #include "framework/VRTpDocument.h"
+#include "lpc18/document/Lpc18Configs.h"
+#include "lpc18/document/Lpc18Settings.h"
 #include "lpc18/document/MemUsageList.h"
 
 #include <cstdint>
@@ -46,6 +48,16 @@ public:
     virtual int GetDspLogParam(const char* name, int type, int index, int mode, std::intptr_t value);
     virtual int HandlePeriphRequest(ParamRequestEx* request, const char* subName);
     virtual int HandleNetStackRequest(ParamRequestEx* request, const char* subName);
+    // Generation: runs the scripts of list in one script engine, or copies
+    // the files of list into outputDir when they are newer there; one log
+    // line per file, and an error line after a failure. True when no entry
+    // failed.
+    bool RunScriptFiles(LogCallback log, const std::vector<std::string>& list, const char* outputDir);
+    bool CopyListedFiles(LogCallback log, const std::vector<std::string>& list, const char* outputDir);
+    // Copies source to destination with its times unless the destination's
+    // modification time is not earlier; false with the source path in error
+    // when the source cannot be read, or with the copy's error text.
+    static bool CopyIfNewer(const char* source, const char* destination, std::string& error);
     // Recomputes the memory-usage list read by the host.
     virtual void UpdateMemUsage();
     virtual bool SaveProjectFile(const char* path);
@@ -62,9 +74,15 @@ public:
     std::intptr_t UpdateNetBufCount();
 
     const CVRTMemUsageList& GetMemUsageList() const { return m_memUsage; }
+    CLpc18Settings& Settings() { return m_settings; }
+    CLpc18Configs& Configs() { return m_configs; }
 
 private:
+    // Destroys every item and gives back the storage; the list is empty.
     void DestroyMemUsageList();
 
+    // Destroyed in reverse order: values, description, memory-usage items.
     CVRTMemUsageList m_memUsage;
+    CLpc18Settings m_settings;
+    CLpc18Configs m_configs;
 };
