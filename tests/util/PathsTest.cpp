@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CopyBinaryFile, CopiesEveryByteOverAnExistingFile)
 {
     TempFolder folder;
-    const std::string bytes("a\0b\r\n\xff\x1a" + std::string(200000, 'z'), 200008);
+    // NUL, CR LF, 0xFF and ^Z must all come through, past one read buffer.
+    const std::string bytes = std::string("a\0b\r\n\xff\x1a", 7) + std::string(200000, 'z');
     const std::string source = folder.Write("src.bin", bytes);
     const std::string destination = folder.Write("dst.bin", std::string(300000, 'q'));
     std::string error = "kept";
