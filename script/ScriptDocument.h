@@ -3,9 +3,23 @@
 
 class CVRTpDocument;
 
-// The application object's document; null while no plug-in is started.
+// The document installed for the scripts now running; null when none is.
 CVRTpDocument* GetScriptDocument();
 
-// Until the application object is reachable from here, the document is
-// installed by whoever runs the scripts.
+// Installs the document whose queries VRTGetParamString and
+// VRTGetParamInteger answer.
 void SetScriptDocument(CVRTpDocument* document);
+
+// Installs a document for its lifetime and restores the one installed
+// before. Generation runs its scripts inside one.
+class CScriptDocumentScope {
+public:
+    explicit CScriptDocumentScope(CVRTpDocument* document);
+    ~CScriptDocumentScope();
+
+    CScriptDocumentScope(const CScriptDocumentScope&) = delete;
+    CScriptDocumentScope& operator=(const CScriptDocumentScope&) = delete;
+
+private:
+    CVRTpDocument* m_pSaved;
+};
