@@ -18,6 +18,15 @@ constexpr int kBitmapId = 6002;
 constexpr UINT kIdsFileError = 6004;
 constexpr int kFormNameBuffer = 255;
 
+// Form names of the string table.
+constexpr UINT kIdsCoreForm = 6008;
+constexpr UINT kIdsClockForm = 6009;
+constexpr UINT kIdsUartForm = 6010;
+constexpr UINT kIdsEtherForm = 6014;
+constexpr UINT kIdsPinConfigForm = 6015;
+constexpr UINT kIdsGpioForm = 6016;
+constexpr UINT kIdsDspLogForm = 6036;
+
 std::string Text(const char* text)
 {
     return text ? text : "";
@@ -42,7 +51,12 @@ CORVTrlCpuLPC18::CORVTrlCpuLPC18()
     m_pPluginFile = std::make_unique<CVRTpPluginFileCpu>();
 }
 
-CORVTrlCpuLPC18::~CORVTrlCpuLPC18() = default;
+CORVTrlCpuLPC18::~CORVTrlCpuLPC18()
+{
+    // The document and the description record go first, then the members.
+    m_pDocument.reset();
+    m_pPluginFile.reset();
+}
 
 std::string CORVTrlCpuLPC18::MakeDisplayName(const std::string& chip, const std::string& target)
 {
@@ -170,7 +184,8 @@ int CORVTrlCpuLPC18::HandleMessage(unsigned kind, int index, void* data)
         if (initProject.empty())
             return 0;
         const std::string path = GetPluginFolder() + "\\" + initProject;
-        CopyBounded(static_cast<char*>(data), path.c_str(), index - 1);
+        if (index > 1)
+            CopyBounded(static_cast<char*>(data), path.c_str(), index - 1);
         return 1;
     }
     case HostCommand::RouteFormCommand: {
@@ -258,7 +273,7 @@ int CORVTrlCpuLPC18::OpenProject(const char* path)
     m_strDisplayName = MakeDisplayName(m_strChip, m_strTarget);
     m_pszDisplayName = m_strDisplayName.c_str();
     LoadCurrentDescription();
-    m_pDocument->Open(path);
+    m_pDocument->Open(path ? path : "");
     BuildForms();
     return 0;
 }
@@ -273,7 +288,7 @@ int CORVTrlCpuLPC18::ResetProject(std::intptr_t /*unused*/)
 
 int CORVTrlCpuLPC18::SaveProject(const char* path)
 {
-    return m_pDocument->Save(path) ? 1 : 0;
+    return m_pDocument->Save(path ? path : "") ? 1 : 0;
 }
 
 int CORVTrlCpuLPC18::Generate(const char* outputDir)
@@ -344,7 +359,50 @@ std::string CORVTrlCpuLPC18::GetCurrentCoreName() const
 
 bool CORVTrlCpuLPC18::BuildForms()
 {
-    // The forms themselves are added once the views exist.
     m_formManager.SetFrameWnd(dynamic_cast<CFrameWnd*>(m_pMainWnd));
+    const CLpc18Settings* settings = dynamic_cast<const CLpc18Settings*>(m_pDocument->GetSettings());
+    auto count = [settings](const char* name) { return settings ? settings->GetPeriphCount(name) : 0; };
+    const int uartCount = count("uart");
+    const int etherCount = count("ether");
+    const bool netStack = IsNetStackAvailable();
+
+    CVRTpStaticModuleResource resource;
+    m_builtForms.clear();
+    auto add = [this](FormKind kind, int index, UINT nameId, int image, bool numbered) {
+        CString text;
+        text.LoadString(nameId);
+        FormSpec form{kind, index, text, image, image};
+        if (numbered)
+            form.name.Format("%s%d", static_cast<const char*>(text), index);
+        // The views register themselves with the form manager once they
+        // exist; until then the list of the build is all there is.
+        m_builtForms.push_back(form);
+    };
+    try {
+        add(FormKind::Core, 0, kIdsCoreForm, 0, false);
+        add(FormKind::Clock, 0, kIdsClockForm, 1, false);
+        add(FormKind::PinConfig, 0, kIdsPinConfigForm, 3, false);
+        add(FormKind::Gpio, 0, kIdsGpioForm, 3, false);
+        for (int i = 0; i < uartCount; ++i)
+            add(FormKind::Uart, i, kIdsUartForm, 2, true);
+        if (netStack) {
+            for (int i = 0; i < etherCount; ++i)
+                add(FormKind::Ether, i, kIdsEtherForm, 5, true);
+        }
+        if (count("tmr") > 0)
+            add(FormKind::DspLog, 0, kIdsDspLogForm, 8, false);
+    } catch (CException* exception) {
+        exception->ReportError();
+        exception->Delete();
+        return false;
+    }
     return true;
+}
+
+bool CORVTrlCpuLPC18::IsNetStackAvailable()
+{
+    int answer = 0;
+    ParamRequest request{"CFG_PYLO_AVAILABLE", 0, 0, 0, reinterpret_cast<std::intptr_t>(&answer), nullptr};
+    SendHostMessage(HostMessage::RequestParameter, PluginNetStack, reinterpret_cast<LPARAM>(&request));
+    return answer == 1;
 }

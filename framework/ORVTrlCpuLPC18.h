@@ -9,6 +9,19 @@
 #include "util/FileVersion.h"
 
 #include <string>
+#include <vector>
+
+// The views of the form list.
+enum class FormKind { Core, Clock, PinConfig, Gpio, Uart, Ether, DspLog };
+
+// One form of a BuildForms run, as it is registered with the form manager.
+struct FormSpec {
+    FormKind kind;
+    int index;            // FormContext index: the channel of UART and Ethernet forms, else 0
+    CString name;         // from the string table; UART and Ethernet names carry the channel
+    int image;
+    int selectedImage;
+};
 
 class CORVTrlCpuLPC18 : public CVRTpCpuPlugin, public CVRTpApp {
 public:
@@ -56,8 +69,16 @@ public:
     bool FindInitialProject(std::string& out) const;
     // The chip list's core when the selected chip is listed, else "".
     std::string GetCurrentCoreName() const;
-    // Registers the forms of the current description with the form manager.
+    // Adds the forms of the current description, hidden, in the fixed order
+    // core, clock, pin configuration, GPIO, one per UART, one per Ethernet
+    // channel when the network stack is available, dispatch trace when the
+    // chip counts timers. Forms of an earlier build stay.
     bool BuildForms();
+    // The forms of the last BuildForms, in order.
+    const std::vector<FormSpec>& GetBuiltForms() const { return m_builtForms; }
+    // Asks the network-stack plug-in for CFG_PYLO_AVAILABLE; true only for
+    // the answer 1.
+    bool IsNetStackAvailable();
 
     // The display name rule: chip, or chip + "(" + target + ")" unless the
     // target is exactly "-".
@@ -85,6 +106,7 @@ private:
     std::string m_strTarget;
     std::string m_strDisplayName;
     DeviceInfo m_deviceInfo;
+    std::vector<FormSpec> m_builtForms;
 };
 
 // The single application object while the plug-in is started, else null.
