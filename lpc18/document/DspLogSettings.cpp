@@ -1,15 +1,89 @@
 #include "lpc18/document/DspLogSettings.h"
 
+#include "lpc18/document/Lpc18Settings.h"
+#include "model/wemel/WemelAttributes.h"
+#include "model/wemel/WemelFactory.h"
+#include "platform/CException.h"
+#include "util/Numbers.h"
+
+using boost::property_tree::ptree;
+using WEMEL::CVRTWemelElement;
+
 CDspLogSettings::CDspLogSettings() = default;
 CDspLogSettings::~CDspLogSettings() = default;
 
-void CDspLogSettings::Read(const boost::property_tree::ptree&, WEMEL::CVRTWemelElement* parent)
+void CDspLogSettings::Read(const ptree& node, CVRTWemelElement* parent)
 {
     this->parent = parent;
+    try {
+        const auto configurations = node.find("Configurations");
+        if (configurations == node.not_found())
+            return;
+        for (const auto& child : configurations->second) {
+            if (child.first == "Category" &&
+                WEMEL::ReadTextAttribute(child.second, "name", "").compare(0, 6, "DSPLOG") == 0)
+                ReadAndAddChild(std::make_unique<WEMEL::CWemelDspLog>(), child.second);
+            else
+                ReadFactoryChild(child.first, child.second);
+        }
+    } catch (CException* e) {
+        e->ReportError(MB_OK);
+        e->Delete();
+    } catch (...) {
+    }
 }
 
-WEMEL::CWemelDspLog* CDspLogSettings::FindDspLog() const { return nullptr; }
-DspLogRecord CDspLogSettings::GetDspLogDefaults(int) const { return DspLogRecord(); }
-CPU::CVRTDeviceDriver CDspLogSettings::GetDspLogDriver() const { return {}; }
-std::vector<Kernel::Tersa::CVRTNonKnlIsr> CDspLogSettings::GetDspLogIsrs() const { return {}; }
-int CDspLogSettings::GetParamValue(const std::string&) const { return 0; }
+WEMEL::CWemelDspLog* CDspLogSettings::FindDspLog() const
+{
+    return dynamic_cast<WEMEL::CWemelDspLog*>(FindChild("DSPLOG"));
+}
+
+DspLogRecord CDspLogSettings::GetDspLogDefaults(int timerCount) const
+{
+    DspLogRecord record;
+    record.timerCount = timerCount;
+    record.name = "DSPLOG";
+    const WEMEL::CWemelDspLog* element = FindDspLog();
+    if (!element)
+        return record;
+    for (const auto& child : element->children) {
+        CVRTWemelElement& parameter = *child.second;
+        if (!parameter.AsParameter() || parameter.children.empty())
+            continue;
+        const std::string& name = child.first;
+        if (name == "CFG_LPC18_DSPLOG_USE")
+            TakeCheckBox(parameter.FindChild("IDC_CHK_LOG"), record.use);
+        else if (name == "CFG_LPC18_DSPLOG_STA")
+            TakeCheckBox(parameter.FindChild("IDC_CHK_LOG_STA"), record.startAtOsStart);
+        else if (name == "CFG_LPC18_DSPLOG_TMR")
+            TakeComboBox(parameter.FindChild("IDC_CB_LOG_TMR"), record.timer);
+        else if (name == "CFG_LPC18_DSPLOG_MODE")
+            TakeComboBox(parameter.FindChild("IDC_CB_LOG_MODE"), record.mode);
+        else if (name == "CFG_LPC18_DSPLOG_CNT")
+            TakeSpinBox(parameter.FindChild("IDC_ED_LOG_CNT"), record.bufferCount);
+    }
+    return record;
+}
+
+CPU::CVRTDeviceDriver CDspLogSettings::GetDspLogDriver() const
+{
+    CPU::CVRTDeviceDriver driver;
+    if (const WEMEL::CWemelDspLog* element = FindDspLog())
+        driver.Copy(element->driver);
+    return driver;
+}
+
+std::vector<Kernel::Tersa::CVRTNonKnlIsr> CDspLogSettings::GetDspLogIsrs() const
+{
+    const WEMEL::CWemelDspLog* element = FindDspLog();
+    return element ? element->nonKnlIsrs : std::vector<Kernel::Tersa::CVRTNonKnlIsr>();
+}
+
+int CDspLogSettings::GetParamValue(const std::string& name) const
+{
+    const WEMEL::CWemelDspLog* element = FindDspLog();
+    const CVRTWemelElement* parameter = element ? element->FindChild(name) : nullptr;
+    if (!parameter || !parameter->children.empty())
+        return 0;
+    return static_cast<int>(ParseElementData(*parameter));
+}

@@ -17,8 +17,23 @@
 #include "model/wemel/VRTWemelChip.h"
 #include "model/wemel/VRTWemelSettings.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// Descriptor values. Each takes the value of descriptor into field and
+// answers true when descriptor is of the kind it reads (and, for a combo
+// box, its selected index is an index of its item list); otherwise field
+// keeps its value and the answer is false.
+// Check box: its checked flag.
+bool TakeCheckBox(WEMEL::CVRTWemelElement* descriptor, bool& field);
+// Spin box: its position; a 64-bit field takes it widened with its sign.
+bool TakeSpinBox(WEMEL::CVRTWemelElement* descriptor, int& field);
+bool TakeSpinBox(WEMEL::CVRTWemelElement* descriptor, std::uint64_t& field);
+// Combo box: the numeric value of the item at its selected index.
+bool TakeComboBox(WEMEL::CVRTWemelElement* descriptor, int& field);
+// Range: its upper bound, widened with its sign.
+bool TakeRangeUpper(WEMEL::CVRTWemelElement* descriptor, std::uint64_t& field);
 
 class CLpc18Settings : public WEMEL::CVRTWemelSettings {
 public:
