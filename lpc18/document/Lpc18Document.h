@@ -86,3 +86,7 @@ private:
     CLpc18Settings m_settings;
     CLpc18Configs m_configs;
 };
+
+// True only when both are set and the same host link: a request this
+// plug-in forwarded has come back to it.
+bool IsOwnRequest(const CVRTpApp* sender, const CVRTpApp* own);
