@@ -1,0 +1,38 @@
+// A private copy of the examples' LPC18xx description set, for targets that
+// replace one of its files with the input.
+#pragma once
+
+#include "platform/Files.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fuzz {
+
+class DescriptionSet {
+public:
+    DescriptionSet()
+        : m_folder(std::filesystem::temp_directory_path() /
+                   ("orv-fuzz-set-" + std::to_string(::getpid())))
+    {
+        std::error_code ignored;
+        std::filesystem::create_directories(m_folder, ignored);
+        for (const auto& entry : std::filesystem::directory_iterator(ORV_EXAMPLE_DESCRIPTIONS, ignored))
+            std::filesystem::copy_file(entry.path(), m_folder / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+    ~DescriptionSet()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    std::string SystemPath(const std::string& name) const { return (m_folder / name).string(); }
+    std::string WinPath(const std::string& name) const { return WinPathFromSystem(SystemPath(name).c_str()); }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+} // namespace fuzz
