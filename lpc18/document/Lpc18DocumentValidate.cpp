@@ -62,7 +62,7 @@ std::string Text(const CString& text)
 // unsigned as the frequencies are.
 std::uint64_t Widen(long bound)
 {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<int>(bound)));
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(bound));
 }
 
 unsigned long long U64(std::uint64_t value)
