@@ -3,34 +3,28 @@
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/WemelAttributes.h"
 #include "model/wemel/WemelFactory.h"
-#include "platform/CException.h"
 #include "util/Numbers.h"
 
 using boost::property_tree::ptree;
 using WEMEL::CVRTWemelElement;
+
+namespace {
+
+std::unique_ptr<CVRTWemelElement> CreateElement(const std::string& tag, const ptree& node)
+{
+    if (tag == "Category" && WEMEL::ReadTextAttribute(node, "name", "").compare(0, 6, "DSPLOG") == 0)
+        return std::make_unique<WEMEL::CWemelDspLog>();
+    return WEMEL::CreateWemelElement(tag);
+}
+
+} // namespace
 
 CDspLogSettings::CDspLogSettings() = default;
 CDspLogSettings::~CDspLogSettings() = default;
 
 void CDspLogSettings::Read(const ptree& node, CVRTWemelElement* parent)
 {
-    this->parent = parent;
-    try {
-        const auto configurations = node.find("Configurations");
-        if (configurations == node.not_found())
-            return;
-        for (const auto& child : configurations->second) {
-            if (child.first == "Category" &&
-                WEMEL::ReadTextAttribute(child.second, "name", "").compare(0, 6, "DSPLOG") == 0)
-                ReadAndAddChild(std::make_unique<WEMEL::CWemelDspLog>(), child.second);
-            else
-                ReadFactoryChild(child.first, child.second);
-        }
-    } catch (CException* e) {
-        e->ReportError(MB_OK);
-        e->Delete();
-    } catch (...) {
-    }
+    ReadDescriptionRoot(node, *this, parent, CreateElement);
 }
 
 WEMEL::CWemelDspLog* CDspLogSettings::FindDspLog() const

@@ -3,7 +3,6 @@
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/WemelAttributes.h"
 #include "model/wemel/WemelFactory.h"
-#include "platform/CException.h"
 
 #include <cstdio>
 
@@ -19,6 +18,13 @@ std::string ChannelName(int channel)
     return name;
 }
 
+std::unique_ptr<CVRTWemelElement> CreateElement(const std::string& tag, const ptree& node)
+{
+    if (tag == "Category" && WEMEL::ReadTextAttribute(node, "name", "").compare(0, 8, "Ethernet") == 0)
+        return std::make_unique<WEMEL::CVRTWemelEther>();
+    return WEMEL::CreateWemelElement(tag);
+}
+
 } // namespace
 
 CEtherSettings::CEtherSettings() = default;
@@ -26,23 +32,7 @@ CEtherSettings::~CEtherSettings() = default;
 
 void CEtherSettings::Read(const ptree& node, CVRTWemelElement* parent)
 {
-    this->parent = parent;
-    try {
-        const auto configurations = node.find("Configurations");
-        if (configurations == node.not_found())
-            return;
-        for (const auto& child : configurations->second) {
-            if (child.first == "Category" &&
-                WEMEL::ReadTextAttribute(child.second, "name", "").compare(0, 8, "Ethernet") == 0)
-                ReadAndAddChild(std::make_unique<WEMEL::CVRTWemelEther>(), child.second);
-            else
-                ReadFactoryChild(child.first, child.second);
-        }
-    } catch (CException* e) {
-        e->ReportError(MB_OK);
-        e->Delete();
-    } catch (...) {
-    }
+    ReadDescriptionRoot(node, *this, parent, CreateElement);
 }
 
 WEMEL::CVRTWemelEther* CEtherSettings::FindEther(int channel) const

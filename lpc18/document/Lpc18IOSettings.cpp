@@ -2,7 +2,6 @@
 
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/WemelFactory.h"
-#include "platform/CException.h"
 
 #include <cstdio>
 
@@ -17,6 +16,13 @@ CWemelSfs* AsSfs(CVRTWemelElement* element)
     return dynamic_cast<CWemelSfs*>(element);
 }
 
+std::unique_ptr<CVRTWemelElement> CreateElement(const std::string& tag, const ptree&)
+{
+    if (tag == "SFS")
+        return std::make_unique<CWemelSfs>();
+    return WEMEL::CreateWemelElement(tag);
+}
+
 } // namespace
 
 CLpc18IOSettings::CLpc18IOSettings() = default;
@@ -24,22 +30,7 @@ CLpc18IOSettings::~CLpc18IOSettings() = default;
 
 void CLpc18IOSettings::Read(const ptree& node, CVRTWemelElement* parent)
 {
-    this->parent = parent;
-    try {
-        const auto configurations = node.find("Configurations");
-        if (configurations == node.not_found())
-            return;
-        for (const auto& child : configurations->second) {
-            if (child.first == "SFS")
-                ReadAndAddChild(std::make_unique<CWemelSfs>(), child.second);
-            else
-                ReadFactoryChild(child.first, child.second);
-        }
-    } catch (CException* e) {
-        e->ReportError(MB_OK);
-        e->Delete();
-    } catch (...) {
-    }
+    ReadDescriptionRoot(node, *this, parent, CreateElement);
 }
 
 CVRTWemelElement* CLpc18IOSettings::FindPinMode(const std::string& type) const

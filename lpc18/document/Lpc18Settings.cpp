@@ -66,6 +66,33 @@ bool TakeRangeUpper(CVRTWemelElement* descriptor, std::uint64_t& field)
     return true;
 }
 
+void ReadWemelElements(const ptree& configurations, CVRTWemelElement& owner, WemelElementMaker make)
+{
+    for (const auto& child : configurations) {
+        std::unique_ptr<CVRTWemelElement> element = make(child.first, child.second);
+        if (!element)
+            continue;
+        element->Read(child.second, &owner);
+        const std::string name = element->GetName();
+        owner.AddChild(name, std::move(element));
+    }
+}
+
+void ReadDescriptionRoot(const ptree& node, CVRTWemelElement& owner, CVRTWemelElement* parent,
+                         WemelElementMaker make)
+{
+    owner.parent = parent;
+    try {
+        const auto configurations = node.find("Configurations");
+        if (configurations != node.not_found())
+            ReadWemelElements(configurations->second, owner, make);
+    } catch (CException* e) {
+        e->ReportError(MB_OK);
+        e->Delete();
+    } catch (...) {
+    }
+}
+
 namespace {
 
 // The chip the description is read for: the application's chip selection.
@@ -138,11 +165,7 @@ void CLpc18Settings::Read(const ptree& node, CVRTWemelElement* parent)
         const auto configurations = node.find("Configurations");
         if (configurations == node.not_found())
             return;
-        for (const auto& child : configurations->second) {
-            if (std::unique_ptr<CVRTWemelElement> element =
-                    CreateConfigurationElement(child.first, child.second))
-                ReadAndAddChild(std::move(element), child.second);
-        }
+        ReadWemelElements(configurations->second, *this, CreateConfigurationElement);
 
         const auto generation = node.find("SourceGeneration");
         if (generation == node.not_found())

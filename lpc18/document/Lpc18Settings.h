@@ -18,6 +18,7 @@
 #include "model/wemel/VRTWemelSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,21 @@ bool TakeSpinBox(WEMEL::CVRTWemelElement* descriptor, std::uint64_t& field);
 bool TakeComboBox(WEMEL::CVRTWemelElement* descriptor, int& field);
 // Range: its upper bound, widened with its sign.
 bool TakeRangeUpper(WEMEL::CVRTWemelElement* descriptor, std::uint64_t& field);
+
+// Makes the element a child of "Configurations" becomes; null skips it.
+using WemelElementMaker = std::unique_ptr<WEMEL::CVRTWemelElement> (*)(const std::string& tag,
+                                                                      const boost::property_tree::ptree& node);
+// Reads every child of configurations in document order into owner: the
+// element make gives, read with owner as its parent and added under its own
+// name (the first element of a name wins, a later one is freed).
+void ReadWemelElements(const boost::property_tree::ptree& configurations, WEMEL::CVRTWemelElement& owner,
+                       WemelElementMaker make);
+// The root read of the pin, Ethernet and dispatch-trace descriptions: the
+// parent, then the elements of the root's "Configurations" (nothing without
+// one). A platform exception is reported in its message box; any exception
+// ends the reading and keeps what was read.
+void ReadDescriptionRoot(const boost::property_tree::ptree& node, WEMEL::CVRTWemelElement& owner,
+                         WEMEL::CVRTWemelElement* parent, WemelElementMaker make);
 
 class CLpc18Settings : public WEMEL::CVRTWemelSettings {
 public:
