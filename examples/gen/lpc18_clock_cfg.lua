@@ -1,0 +1,160 @@
+-- LPC18xx クロック構成: CGU (クロック生成ユニット) のレジスタ設定値
+-- 出力: lpc18_clock_cfg.h, lpc18_clock_cfg.c
+local here = debug.getinfo(1, 'S').source:match('^@(.*[\\/])') or ''
+local gen = dofile((here:gsub('^%a:', ''):gsub('\\', '/')) .. 'lpc18_gen_common.lua')
+
+-- クロックソース (CLK_SEL の値) の名前
+local sourceNames = {
+  [0] = '32 kHz 発振器', [1] = 'IRC', [2] = 'ENET_RX_CLK', [3] = 'ENET_TX_CLK', [4] = 'GP_CLKIN',
+  [6] = '水晶発振器', [7] = 'PLL0USB', [9] = 'PLL1',
+  [12] = 'IDIVA', [13] = 'IDIVB', [14] = 'IDIVC', [15] = 'IDIVD', [16] = 'IDIVE',
+}
+local function sourceName(source)
+  return sourceNames[source] or string.format('不明なソース %d', source)
+end
+
+-- ベースクロック: 番号 (CGU の BASE_*_CLK レジスタ 0x05C + 4 * 番号) と名前。LPC18xx にない番号は nil
+local baseNames = {
+  [0] = 'SAFE', [1] = 'USB0', [3] = 'USB1', [4] = 'M3', [5] = 'SPIFI', [7] = 'PHY_RX',
+  [8] = 'PHY_TX', [9] = 'APB1', [10] = 'APB3', [11] = 'LCD', [13] = 'SDIO', [14] = 'SSP0',
+  [15] = 'SSP1', [16] = 'UART0', [17] = 'UART1', [18] = 'UART2', [19] = 'UART3', [20] = 'OUT',
+  [25] = 'APLL', [26] = 'CGU_OUT0', [27] = 'CGU_OUT1',
+}
+
+local AUTOBLOCK = bit.lshift(1, 11)
+local function clkSel(source)
+  return bit.lshift(source, 24)
+end
+local function powerDown(used)
+  return used and 0 or 1
+end
+
+local h = gen.open('.h', 'クロック構成 (CGU)')
+local c = gen.open('.c', 'クロック構成 (CGU) の設定表')
+c:line('#include "lpc18_clock_cfg.h"')
+c:blank()
+
+-- 入力クロック
+local tree = gen.clockTree()
+local use32k, useExt, extClk = tree.use32k, tree.useExt, tree.ext
+local useEnetRx, enetRx, useEnetTx, enetTx = tree.useEnetRx, tree.enetRx, tree.useEnetTx, tree.enetTx
+local useGp, gpClkIn = tree.useGp, tree.gp
+local extBypass = gen.int('CFG_LPC18_CLOCK_EXT_BYPASS')
+
+h:line('/* 入力クロック */')
+h:define('LPC18_CLOCK_IRC_HZ', '12000000u')
+h:define('LPC18_CLOCK_USE_32K', use32k and 1 or 0, '32 kHz 発振器 (RTC)')
+h:define('LPC18_CLOCK_USE_EXT', useExt and 1 or 0, '水晶発振器')
+h:define('LPC18_CLOCK_EXT_BYPASS', extBypass)
+h:define('LPC18_CLOCK_EXT_HZ', extClk .. 'u')
+h:define('LPC18_CLOCK_USE_ENET_RX', useEnetRx and 1 or 0)
+h:define('LPC18_CLOCK_ENET_RX_HZ', enetRx .. 'u')
+h:define('LPC18_CLOCK_USE_ENET_TX', useEnetTx and 1 or 0)
+h:define('LPC18_CLOCK_ENET_TX_HZ', enetTx .. 'u')
+h:define('LPC18_CLOCK_USE_GP', useGp and 1 or 0)
+h:define('LPC18_CLOCK_GP_CLKIN_HZ', gpClkIn .. 'u')
+-- XTAL_OSC_CTRL: ENABLE (0 で発振), BYPASS, HF (15 MHz を超える水晶)
+local xtal = bit.bor(powerDown(useExt), bit.lshift(extBypass ~= 0 and 1 or 0, 1),
+                     extClk > 15000000 and bit.lshift(1, 2) or 0)
+h:define('LPC18_CGU_XTAL_OSC_CTRL', gen.hex(xtal))
+-- CREG0: EN32KHZ (bit 1)、PD32KHZ (bit 3)
+h:define('LPC18_CREG0_32KHZ', gen.hex(use32k and 0x2 or 0x8))
+h:blank()
+
+-- PLL0USB: M 分周器と N/P 分周器の設定語はパラメータそのもの
+local pll0En, pll0Sel, pll0M = tree.pll0.enable, tree.pll0.source, tree.pll0.m
+-- 画面で計算された周波数 (未計算なら 0) は使わず、入力から求めた値を書く
+gen.int('CFG_LPC18_CLOCK_PLLFCLKOUT0')
+local pll0Out = tree.frequency(7)
+local pll0Mdiv = gen.int('CFG_LPC18_CLOCK_PLL0_MDIV')
+local pll0Np = gen.int('CFG_LPC18_CLOCK_PLL0_NPDIV')
+h:line('/* PLL0USB: %s */', pll0En and string.format('%s から %u Hz', sourceName(pll0Sel), pll0Out) or '停止')
+h:define('LPC18_PLL0USB_ENABLE', pll0En and 1 or 0)
+h:define('LPC18_PLL0USB_M', pll0M)
+h:define('LPC18_PLL0USB_HZ', pll0Out .. 'u')
+-- CTRL: PD, CLKEN (bit 4), AUTOBLOCK, CLK_SEL
+h:define('LPC18_CGU_PLL0USB_CTRL', gen.hex(bit.bor(powerDown(pll0En), bit.lshift(1, 4), AUTOBLOCK, clkSel(pll0Sel))))
+h:define('LPC18_CGU_PLL0USB_MDIV', gen.hex(pll0Mdiv), 'MDEC | SELP << 17 | SELI << 22')
+h:define('LPC18_CGU_PLL0USB_NP_DIV', gen.hex(pll0Np), 'PDEC | NDEC << 12')
+h:blank()
+
+-- PLL1: 直接出力モード (Fout = Fin / N * M)
+local pll1En, pll1Sel, pll1N, pll1M = tree.pll1.enable, tree.pll1.source, tree.pll1.n, tree.pll1.m
+gen.int('CFG_LPC18_CLOCK_PLLFCLKOUT1')
+local pll1Out = tree.frequency(9)
+if pll1N < 1 or pll1N > 4 or pll1M < 1 or pll1M > 256 then
+  error(string.format('PLL1 の分周値 N=%d, M=%d が設定できる範囲を超えています', pll1N, pll1M))
+end
+h:line('/* PLL1: %s */', pll1En and string.format('%s から %u Hz', sourceName(pll1Sel), pll1Out) or '停止')
+h:define('LPC18_PLL1_ENABLE', pll1En and 1 or 0)
+h:define('LPC18_PLL1_N', pll1N)
+h:define('LPC18_PLL1_M', pll1M)
+h:define('LPC18_PLL1_HZ', pll1Out .. 'u')
+-- CTRL: PD, FBSEL (bit 6), DIRECT (bit 7), AUTOBLOCK, NSEL (12-13), MSEL (16-23), CLK_SEL
+h:define('LPC18_CGU_PLL1_CTRL', gen.hex(bit.bor(powerDown(pll1En), bit.lshift(1, 6), bit.lshift(1, 7), AUTOBLOCK,
+                                                bit.lshift(pll1N - 1, 12), bit.lshift(pll1M - 1, 16),
+                                                clkSel(pll1Sel))))
+h:blank()
+
+-- 整数分周器 IDIVA..IDIVE: 分周値のビット幅は A が 2、B-D が 4、E が 8
+local idivCount = gen.int('CFG_LPC18_CLOCK_IDIV_CNT')
+local idivBits = { [0] = 2, 4, 4, 4, 8 }
+h:line('/* 整数分周器 */')
+h:define('LPC18_IDIV_COUNT', idivCount)
+c:line('/* 整数分周器 IDIVA..IDIVE の CTRL レジスタ値 */')
+c:line('const uint32_t lpc18_idiv_ctrl[LPC18_IDIV_COUNT] = {')
+for i = 0, idivCount - 1 do
+  local use, source, divider = tree.idiv[i].use, tree.idiv[i].source, tree.idiv[i].divider
+  local limit = bit.lshift(1, idivBits[i] or 8)
+  if use and (divider < 1 or divider > limit) then
+    error(string.format('IDIV%s の分周値 %d は 1 から %d の範囲で設定してください', string.char(65 + i), divider, limit))
+  end
+  local word = bit.bor(powerDown(use), bit.lshift(math.max(divider - 1, 0), 2), AUTOBLOCK, clkSel(source))
+  c:line('    %s,  /* IDIV%s: %s / %d = %u Hz%s */', gen.hex(word), string.char(65 + i), sourceName(source), divider,
+         tree.frequency(12 + i), use and '' or ' (停止)')
+end
+c:line('};')
+c:blank()
+
+-- ベースクロック
+local outCount = gen.int('CFG_LPC18_CLOCK_OUTCLK_CNT')
+h:blank()
+h:line('/* ベースクロックの周波数 */')
+c:line('/* ベースクロックの設定表: CGU のレジスタオフセットと値 */')
+c:line('const lpc18_base_clock_t lpc18_base_clocks[LPC18_BASE_CLOCK_COUNT] = {')
+local baseCount = 0
+for i = 0, outCount - 1 do
+  local use, source = tree.base[i].use, tree.base[i].source
+  gen.int('CFG_LPC18_CLOCK_OUTCLK', i)
+  local freq = tree.baseFrequency(i)
+  local name = baseNames[i]
+  if name then
+    baseCount = baseCount + 1
+    h:define('LPC18_BASE_' .. name .. '_CLK_HZ', freq .. 'u', use and sourceName(source) or '停止')
+    local word = bit.bor(powerDown(use), AUTOBLOCK, clkSel(source))
+    c:line('    { 0x%03X, %s },  /* BASE_%s_CLK */', 0x05C + 4 * i, gen.hex(word), name)
+  end
+end
+c:line('};')
+h:define('LPC18_BASE_CLOCK_COUNT', baseCount)
+h:blank()
+
+-- EMC クロック: BASE_M3_CLK の 1/1 または 1/2 (CCU1 CLK_M3_EMCDIV と CREG6 EMC_CLK_SEL)
+local emcDiv = gen.int('CFG_LPC18_CLOCK_EMCDIV')
+if emcDiv ~= 1 and emcDiv ~= 2 then
+  error('EMC クロックの分周値は 1 か 2 です: ' .. emcDiv)
+end
+h:define('LPC18_EMC_CLOCK_DIV', emcDiv)
+h:define('LPC18_CREG6_EMC_CLK_SEL', gen.hex(emcDiv == 2 and bit.lshift(1, 16) or 0))
+h:blank()
+h:line('#include <stdint.h>')
+h:blank()
+h:line('typedef struct {')
+h:line('    uint16_t offset;  /* CGU (0x40050000) からのオフセット */')
+h:line('    uint32_t value;')
+h:line('} lpc18_base_clock_t;')
+h:blank()
+h:line('extern const uint32_t lpc18_idiv_ctrl[LPC18_IDIV_COUNT];')
+h:line('extern const lpc18_base_clock_t lpc18_base_clocks[LPC18_BASE_CLOCK_COUNT];')
+h:close()
+c:close()
