@@ -1,8 +1,11 @@
 // Modules: loading, file names, entries and resource tables.
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Files.h"
 #include "platform/Module.h"
@@ -23,6 +26,20 @@ HINSTANCE HandleOfDl(void* dl) {
     Dl_info info{};
     if (dladdr(map->l_ld, &info) == 0) return nullptr;
     return static_cast<HINSTANCE>(info.dli_fbase);
+}
+
+// A relative path names a file of the current folder (dlopen would search
+// the library path for a name without a slash); "." and ".." are resolved
+// so that the module's file name is the plain full path.
+std::string AbsoluteSystemPath(LPCSTR winPath) {
+    std::string path = SystemPathFromWin(winPath);
+    if (path.empty()) return path;
+    if (path[0] != '/') {
+        char cwd[PATH_MAX];
+        if (getcwd(cwd, sizeof cwd) == nullptr) return path;
+        path = std::string(cwd) + "/" + path;
+    }
+    return std::filesystem::path(path).lexically_normal().string();
 }
 
 bool StillLoaded(const std::string& path) {
@@ -77,7 +94,7 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const std::string path = SystemPathFromWin(fileName);
+    const std::string path = AbsoluteSystemPath(fileName);
     void* dl = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (dl == nullptr) {
         SetLastError(ERROR_MOD_NOT_FOUND);
