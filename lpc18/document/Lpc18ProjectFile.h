@@ -44,6 +44,9 @@ boost::property_tree::ptree BuildCpuSection(const CLpc18Configs& configs, const 
 // defaults of the file format; unreadable values take the read defaults.
 void ReadClockSection(const boost::property_tree::ptree& clock, ClockRecord& record);
 void ReadUartSection(const boost::property_tree::ptree& uart, UartRecord& record);
+// Port words, SFSUSB and SFSI2C0 cleared first (the CLK words stay); a port
+// block named "P%X_n" fills that port, a block of another name the port
+// after the previous block.
 void ReadIoConfigSection(IoRecord& record, const boost::property_tree::ptree& ioConfig);
 // Reads the Pin children of a Pins element into words[0 .. capacity-1].
 void ReadPinWords(std::uint32_t* words, int capacity, const boost::property_tree::ptree& pins);
