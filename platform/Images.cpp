@@ -24,7 +24,8 @@ struct ImageTable {
     std::map<void*, std::unique_ptr<Image>> images;
     // Shared loads (LR_SHARED): module, type, id, width, height -> handle.
     std::map<std::tuple<HINSTANCE, UINT, UINT, int, int>, void*> shared;
-    std::uintptr_t next = 0x20000;
+    // Far from the window handles, so that no image handle is ever a window.
+    std::uintptr_t next = std::uintptr_t{0x40000000} << 4;
 };
 
 ImageTable& Table() { return orv::Immortal<ImageTable>(); }

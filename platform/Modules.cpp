@@ -81,7 +81,11 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
 HMODULE GetModuleHandleA(LPCSTR moduleName) {
     ModuleRegistry& registry = ModuleRegistry::Instance();
     if (moduleName == nullptr) return registry.Executable();
-    const ModuleRecord* record = registry.FindByPath(SystemPathFromWin(moduleName));
+    // A bare file name matches any loaded module of that name; a path with
+    // folders names one file.
+    const std::string path = SystemPathFromWin(moduleName);
+    const ModuleRecord* record =
+        registry.FindByPath(path.find('/') == std::string::npos ? path : AbsoluteSystemPath(moduleName));
     if (record == nullptr) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;

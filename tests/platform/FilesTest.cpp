@@ -53,7 +53,7 @@ TEST(SystemToWin, PathsFromTheSystemGetTheZForm)
 
 TEST(Files, OpenOnEveryPathForm)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     std::filesystem::create_directory(folder.SystemPath("sub"));
     folder.Write("sub\\name.txt", "wrong file");  // a system name with a backslash in it
     folder.Write("sub/name.txt", "right file");
@@ -90,7 +90,7 @@ TEST(Files, OpenOnEveryPathForm)
 
 TEST(Files, ExistsAndAttributes)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.Write("file.txt", "x");
     EXPECT_TRUE(OrvFileExists(folder.WinPath("file.txt").c_str()));
     EXPECT_TRUE(OrvFileExists(folder.WinPath("").c_str()));
@@ -108,7 +108,7 @@ TEST(Files, ExistsAndAttributes)
 
 TEST(Files, StatAndTimesAre64Bit)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.Write("file.txt", "12345");
     const std::string path = folder.WinPath("file.txt");
     // Both times lie beyond 2038.
@@ -139,7 +139,7 @@ TEST(Files, StatAndTimesAre64Bit)
 
 TEST(Files, CurrentFolderInTheZForm)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     ScopedCurrentFolder here(folder.System());
     const std::string expected = WinPathFromSystem(std::filesystem::current_path().string().c_str());
     char buffer[4096];

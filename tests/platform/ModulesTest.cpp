@@ -117,6 +117,7 @@ TEST_P(LoadLibraryPaths, LoadTheSameModule)
     ScopedLibrary module(GetParam().path(system));
     ASSERT_NE(module.get(), nullptr) << GetParam().path(system);
     EXPECT_EQ(module.get(), GetModuleHandleA(FileNameOf(system).c_str()));
+    EXPECT_EQ(module.get(), GetModuleHandleA(GetParam().path(system).c_str()));
     EXPECT_EQ(ModuleFileName(module.get()), EntryOkPath());
 }
 
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadLibrary, UnloadableFilesFail)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.Write("text.so", "not a module");
     for (const std::string& path :
          {folder.WinPath("absent.so"), folder.WinPath("text.so"), folder.WinPath(""), std::string()}) {

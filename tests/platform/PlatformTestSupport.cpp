@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 std::vector<EntryCall>& EntryCalls()
 {
@@ -30,31 +27,6 @@ bool IsMapped(const char* systemPath)
         return false;
     dlclose(dl);
     return true;
-}
-
-ScratchFolder::ScratchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "orv_platform_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        ADD_FAILURE() << "mkdtemp failed";
-    m_system = pattern;
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_system, ignored);
-}
-
-void ScratchFolder::Write(const std::string& name, const std::string& content) const
-{
-    std::ofstream(SystemPath(name), std::ios::binary) << content;
-}
-
-std::string ScratchFolder::Read(const std::string& name) const
-{
-    std::ifstream in(SystemPath(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 ScopedCurrentFolder::ScopedCurrentFolder(const std::string& systemPath)

@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Win32.h"
+#include "tests/util/TempFolder.h"
 
 #include <string>
 #include <vector>
@@ -59,26 +60,6 @@ public:
 
 private:
     HMODULE m_handle;
-};
-
-// A fresh folder under the system's temporary folder, removed with its
-// contents at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& System() const { return m_system; }
-    std::string SystemPath(const std::string& name) const { return m_system + "/" + name; }
-    // Z:\... path of a file in the folder.
-    std::string WinPath(const std::string& name) const { return WinPathFromSystem(SystemPath(name).c_str()); }
-    void Write(const std::string& name, const std::string& content) const;
-    std::string Read(const std::string& name) const;
-
-private:
-    std::string m_system;
 };
 
 // Runs the scope in another current folder.

@@ -26,7 +26,7 @@ class ResourceCompilerRefuses : public ::testing::TestWithParam<BadInput> {};
 TEST_P(ResourceCompilerRefuses, WithFileLineAndReason)
 {
     const BadInput& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder;
     folder.Write("manifest.rc", c.manifest);
     std::string file = c.file;
     if (file == "@icon")
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResourceCompiler, GeneratesTheTableWithEscapedCodePage932Text)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.Write("manifest.rc", "STRINGTABLE strings.txt\nVERSION version.txt\n");
     folder.Write("strings.txt", "# comment\n\n7\t表\\t\"q\"?\\\\\r\n");
     folder.Write("version.txt", "Block\t041104b0\nProductName\tP\n");

@@ -200,6 +200,7 @@ TEST_F(Resources, BitmapsKeepTheirSizeAndPixels)
     ASSERT_EQ(image.pixels.size(), sizeof expected);
     EXPECT_EQ(std::memcmp(image.pixels.data(), expected, sizeof expected), 0);
     EXPECT_EQ(image.PixelAt(2, 1), 0xFF121110u);
+    EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(bitmap)));
     // A bitmap is no icon.
     EXPECT_FALSE(OrvGetIconImage(reinterpret_cast<HICON>(bitmap), &image));
     EXPECT_FALSE(DestroyIcon(reinterpret_cast<HICON>(bitmap)));

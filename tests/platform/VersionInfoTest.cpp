@@ -82,7 +82,7 @@ TEST(VersionInfo, OtherBlocksAndMalformedQueriesFindNothing)
 
 TEST(VersionInfo, FilesWithoutABlockHaveSizeZero)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     folder.Write("text.dll", "MZ but not a module at all");
     folder.Write("empty.dll", "");
     // The module cut short: the section table lies beyond the end.

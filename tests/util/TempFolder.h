@@ -29,6 +29,10 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    // System path of the folder and of a file in it.
+    const std::string& System() const { return m_system; }
+    std::string SystemPath(const std::string& name) const { return m_system + "/" + name; }
+
     // Backslash path of a file in the folder.
     std::string WinPath(const std::string& name) const
     {
