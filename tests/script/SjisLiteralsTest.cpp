@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <cctype>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,183 @@ TEST_F(SjisLiteralsTest, PrecompiledChunksLoadAsTheyAre)
         EXPECT_EQ(lua_tointeger(L(), -1), 42);
         lua_pop(L(), 1);
     }
+}
+
+// The two changed literal readers, written out from their rules: what the
+// Shift_JIS-aware lexer reads from a literal at pos, with the line count and
+// the lexical error it would raise.
+class ReferenceReader {
+public:
+    struct Result {
+        bool closed = false;
+        std::size_t end = 0;   // after the closing delimiter
+        std::string content;
+        int lines = 0;         // counted line breaks
+        std::string error;     // "<line>: <message> near '<token>'"
+    };
+
+    explicit ReferenceReader(const std::string& text) : m_text(text) {}
+
+    Result Quoted(std::size_t pos, int line)
+    {
+        Result r;
+        const int del = At(pos);
+        std::string buffer(1, static_cast<char>(del));
+        std::size_t i = pos + 1;
+        for (;;) {
+            const int c = At(i);
+            if (c == del) {
+                r.closed = true;
+                r.end = i + 1;
+                r.content = buffer.substr(1);
+                return r;
+            }
+            if (c == kEnd)
+                return Error(r, line, "unfinished string", "<eof>");
+            if (c == '\n' || c == '\r')
+                return Error(r, line, "unfinished string", buffer);
+            if (c == '\\') {
+                const int e = At(++i);
+                const char* const simple = "abfnrtv";
+                const char* const values = "\a\b\f\n\r\t\v";
+                if (e != kEnd && e != 0 && std::strchr(simple, e)) {
+                    buffer += values[std::strchr(simple, e) - simple];
+                    ++i;
+                } else if (e == '\n' || e == '\r') {
+                    buffer += '\n';
+                    ++i;
+                    if ((At(i) == '\n' || At(i) == '\r') && At(i) != e)
+                        ++i;
+                    ++line;
+                    ++r.lines;
+                } else if (e == kEnd) {
+                } else if (std::isdigit(e)) {
+                    int value = 0;
+                    int digits = 0;
+                    do {
+                        value = 10 * value + (At(i) - '0');
+                        ++i;
+                    } while (++digits < 3 && std::isdigit(At(i)));
+                    if (value > 255)
+                        return Error(r, line, "escape sequence too large", buffer);
+                    buffer += static_cast<char>(value);
+                } else {
+                    buffer += static_cast<char>(e);
+                    ++i;
+                }
+                continue;
+            }
+            buffer += static_cast<char>(c);
+            ++i;
+            if (IsSjisLeadByte(static_cast<unsigned char>(c)) && At(i) != del && At(i) != kEnd)
+                buffer += static_cast<char>(At(i++));
+        }
+    }
+
+    // pos: the first "[" of the opener.
+    Result Long(std::size_t pos, int sep, int line)
+    {
+        Result r;
+        std::string content;
+        std::size_t i = pos + 2 + static_cast<std::size_t>(sep);
+        const auto newline = [&] {
+            const int first = At(i++);
+            if ((At(i) == '\n' || At(i) == '\r') && At(i) != first)
+                ++i;
+            ++line;
+            ++r.lines;
+        };
+        if (At(i) == '\n' || At(i) == '\r')
+            newline();
+        for (;;) {
+            const int c = At(i);
+            if (c == kEnd)
+                return Error(r, line, "unfinished long string", "<eof>");
+            if (c == '[' || c == ']') {
+                std::size_t j = i + 1;
+                while (At(j) == '=')
+                    ++j;
+                const bool same = At(j) == c && static_cast<int>(j - i - 1) == sep;
+                if (same && c == ']') {
+                    r.closed = true;
+                    r.end = j + 1;
+                    r.content = content;
+                    return r;
+                }
+                if (same && sep == 0)
+                    return Error(r, line, "nesting of [[...]] is deprecated", "[");
+                if (same)
+                    ++j;
+                content.append(m_text, i, j - i);
+                i = j;
+            } else if (c == '\n' || c == '\r') {
+                content += '\n';
+                newline();
+            } else {
+                content += static_cast<char>(c);
+                ++i;
+                if (IsSjisLeadByte(static_cast<unsigned char>(c)) && At(i) != kEnd)
+                    content += static_cast<char>(At(i++));
+            }
+        }
+    }
+
+private:
+    static constexpr int kEnd = -1;
+
+    int At(std::size_t i) const { return i < m_text.size() ? static_cast<unsigned char>(m_text[i]) : kEnd; }
+
+    static Result Error(Result& r, int line, const char* message, const std::string& token)
+    {
+        // The message is formatted with %s: the token ends at its first NUL.
+        r.error = "x:" + std::to_string(line) + ": " + message + " near '" + token.substr(0, token.find('\0')) + "'";
+        return r;
+    }
+
+    const std::string& m_text;
+};
+
+// Random literals over the bytes that matter, loaded through the script
+// loader and compared with the reference readers: contents, the line after
+// the literal, and the exact error message.
+TEST_F(SjisLiteralsTest, RandomLiteralsReadAsTheReferenceReaders)
+{
+    const std::string quotedBytes = std::string("a\\nt0259\n\r\"'[]x", 15) + "\x83\x95\xE0\xFC\xB1\x80\xA0\x9F";
+    const std::string longBytes = std::string("a[]=\n\r\\\"x") + "\x83\x95\xFC\xB1";
+    std::mt19937 random(1118);
+    int checked = 0;
+    for (int n = 0; n < 6000; ++n) {
+        const bool quoted = n % 2 == 0;
+        const std::string& bytes = quoted ? quotedBytes : longBytes;
+        std::string body;
+        for (int k = static_cast<int>(random() % 13); k > 0; --k)
+            body += bytes[random() % bytes.size()];
+        const int sep = static_cast<int>(random() % 3);
+        const char del = random() % 2 ? '"' : '\'';
+        const std::string open = quoted ? std::string(1, del) : "[" + std::string(sep, '=') + "[";
+        const std::string close = quoted ? std::string(1, del) : "]" + std::string(sep, '=') + "]";
+        const std::string script = "s = " + open + body + close + "\nline = debug.getinfo(1, 'l').currentline";
+
+        ReferenceReader reference(script);
+        const ReferenceReader::Result expected = quoted ? reference.Quoted(4, 1) : reference.Long(4, sep, 1);
+        const std::size_t literalEnd = 4 + open.size() + body.size() + close.size();
+        if (expected.closed && expected.end != literalEnd)
+            continue; // the literal closed early: the rest is code, not a literal
+        ++checked;
+
+        lua_settop(L(), 0);
+        const int status = LoadScriptBuffer(L(), script.data(), script.size(), "=x");
+        if (!expected.closed) {
+            ASSERT_NE(status, 0) << script;
+            EXPECT_EQ(lua_tostring(L(), -1), expected.error) << script;
+            continue;
+        }
+        ASSERT_EQ(status, 0) << script << "\n" << lua_tostring(L(), -1);
+        ASSERT_EQ(lua_pcall(L(), 0, 0, 0), 0) << script;
+        EXPECT_EQ(Global("s"), expected.content) << script;
+        EXPECT_EQ(Global("line"), std::to_string(2 + expected.lines)) << script;
+    }
+    EXPECT_GT(checked, 3000);
 }
 
 TEST_F(SjisLiteralsTest, MissingFileIsNamedAsGiven)
