@@ -203,8 +203,8 @@ void ValidatePll(const CLpc18Settings& settings, const PllRecord& pll, int n,
 
 bool CLpc18Document::Validate(LogCallback log)
 {
-    const CLpc18Settings& settings = *static_cast<CLpc18Settings*>(GetSettings());
-    const CLpc18Configs& configs = *static_cast<CLpc18Configs*>(GetConfigs());
+    const CLpc18Settings& settings = m_settings;
+    const CLpc18Configs& configs = m_configs;
 
     // Levels the priority bits can express: L (lowest) to U (highest). The
     // bits are held to 1..8 so that a description value outside cannot
@@ -268,8 +268,8 @@ bool CLpc18Document::Validate(LogCallback log)
 
 void CLpc18Document::ValidateClock(std::vector<std::string>& messages)
 {
-    const CLpc18Settings& settings = *static_cast<CLpc18Settings*>(GetSettings());
-    const ClockRecord& record = static_cast<CLpc18Configs*>(GetConfigs())->clock;
+    const CLpc18Settings& settings = m_settings;
+    const ClockRecord& record = m_configs.clock;
     const WEMEL::CVRTWemelElement* clock = FindClockCategory(settings);
 
     // Disabled sources that something still uses.

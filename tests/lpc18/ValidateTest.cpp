@@ -88,8 +88,8 @@ protected:
         AfxSetResourceHandle(m_savedResource);
     }
 
-    CLpc18Configs& Configs() { return *static_cast<CLpc18Configs*>(m_document->GetConfigs()); }
-    CLpc18Settings& Settings() { return *static_cast<CLpc18Settings*>(m_document->GetSettings()); }
+    CLpc18Configs& Configs() { return m_document->Configs(); }
+    CLpc18Settings& Settings() { return m_document->Settings(); }
     ClockRecord& Clock() { return Configs().clock; }
 
     void SetPriorityBits(int bits)
