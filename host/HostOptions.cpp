@@ -6,15 +6,27 @@
 
 namespace {
 
-const char* const kActions[] = {"info"};
+enum class Argument { None, Optional, Required };
 
-bool IsAction(const std::string& word)
+struct ActionSpec {
+    const char* name;
+    Argument argument;
+};
+
+const ActionSpec kActions[] = {
+    {"info", Argument::None},         {"new", Argument::Optional},    {"open", Argument::Required},
+    {"reset", Argument::None},        {"save", Argument::Required},   {"generate", Argument::Required},
+    {"validate", Argument::None},     {"get", Argument::Required},    {"kernel-objects", Argument::None},
+    {"memusage", Argument::None},
+};
+
+const ActionSpec* FindAction(const std::string& word)
 {
-    for (const char* action : kActions) {
-        if (word == action)
-            return true;
+    for (const ActionSpec& action : kActions) {
+        if (word == action.name)
+            return &action;
     }
-    return false;
+    return nullptr;
 }
 
 // A whole decimal integer within [low, high].
@@ -32,6 +44,29 @@ bool ParseInt(const std::string& text, long low, long high, int& out)
 }
 
 } // namespace
+
+bool ParseHostInteger(const std::string& text, int& out)
+{
+    return ParseInt(text, INT_MIN, INT_MAX, out);
+}
+
+bool ParseParamQuery(const std::string& spec, ParamQuery& query)
+{
+    std::string rest = spec;
+    ParamQuery parsed;
+    if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, ":s") == 0) {
+        parsed.text = true;
+        rest.erase(rest.size() - 2);
+    }
+    const std::string::size_type colon = rest.find(':');
+    parsed.name = rest.substr(0, colon);
+    if (parsed.name.empty())
+        return false;
+    if (colon != std::string::npos && !ParseInt(rest.substr(colon + 1), INT_MIN, INT_MAX, parsed.index))
+        return false;
+    query = parsed;
+    return true;
+}
 
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options, std::string& error)
 {
@@ -73,6 +108,13 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             options.chip = value;
         } else if (name == "--target") {
             options.target = value;
+        } else if (name == "--param") {
+            const std::string::size_type equals = value.find('=');
+            if (equals == 0 || equals == std::string::npos) {
+                error = "--param needs NAME=VALUE, not \"" + value + "\"";
+                return false;
+            }
+            options.params.emplace_back(value.substr(0, equals), value.substr(equals + 1));
         } else if (name == "--lang") {
             if (!ParseInt(value, 0, 0xFFFF, number)) {
                 error = "--lang needs a language id from 0 to 65535, not \"" + value + "\"";
@@ -95,11 +137,28 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             error = "option " + args[i] + " after the actions";
             return false;
         }
-        if (!IsAction(args[i])) {
+        const ActionSpec* action = FindAction(args[i]);
+        if (!action) {
             error = "unknown action " + args[i];
             return false;
         }
-        options.actions.push_back(args[i]);
+        HostAction parsed{args[i], std::string()};
+        const bool hasNext = i + 1 < args.size();
+        if (action->argument == Argument::Required) {
+            if (!hasNext) {
+                error = "action " + parsed.name + " needs an argument";
+                return false;
+            }
+            parsed.argument = args[++i];
+        } else if (action->argument == Argument::Optional && hasNext && !FindAction(args[i + 1])) {
+            parsed.argument = args[++i];
+        }
+        ParamQuery query;
+        if (parsed.name == "get" && !ParseParamQuery(parsed.argument, query)) {
+            error = "get needs NAME[:INDEX][:s], not \"" + parsed.argument + "\"";
+            return false;
+        }
+        options.actions.push_back(parsed);
     }
     return true;
 }
@@ -123,10 +182,21 @@ std::string HostUsage()
            "  --target T               selected target (default \"-\": none)\n"
            "  --kernel-mask-level N    the kernel plug-in's answer to CFG_KNLMSKLVL\n"
            "  --netstack-available N   the network-stack plug-in's answer to CFG_PYLO_AVAILABLE\n"
+           "  --param NAME=VALUE       answer NAME with VALUE for the kernel and network-stack\n"
+           "                           plug-ins (integer requests need an integer VALUE)\n"
            "  --log FILE               write every log line as UTF-8: \"I<TAB>text\" or \"E<TAB>text\"\n"
            "\n"
            "actions:\n"
            "  info                     the plug-in's information record and fixed answers\n"
+           "  new [PATH]               a new project for the selected chip (from PATH's CPU section)\n"
+           "  open PATH                open a project file; its chip becomes the selection\n"
+           "  reset                    reset the project to the description's defaults\n"
+           "  save PATH                save the project (\"tqp\", or \"xml\" with the style sheet)\n"
+           "  generate DIR             generate the configuration into the folder DIR\n"
+           "  validate                 check the project; its findings go to the log\n"
+           "  get NAME[:INDEX][:s]     ask the plug-in for a parameter (\":s\": a text answer)\n"
+           "  kernel-objects           the kernel objects the host holds, by kind\n"
+           "  memusage                 the plug-in's memory-usage list\n"
            "\n"
            "exit status: 0 success, 1 validation reported errors, 2 usage error or unusable file\n";
 }

@@ -1,5 +1,17 @@
 #include "host/OrvHost.h"
 
+namespace {
+
+// An export of the module as the function type it has; null when absent.
+template <class Function>
+Function Export(HMODULE module, const char* name)
+{
+    // Through the generic function pointer type, which converts to any other.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+}
+
+} // namespace
+
 COrvHost::COrvHost() = default;
 
 COrvHost::~COrvHost()
@@ -19,9 +31,9 @@ bool COrvHost::Load(const std::string& modulePath, std::string& error)
         error = "cannot load module " + modulePath;
         return false;
     }
-    m_getPluginApi = reinterpret_cast<GetPluginApiFn>(::GetProcAddress(module, "GetPluginApi"));
-    m_startPlugin = reinterpret_cast<VRTpStartPluginFn>(::GetProcAddress(module, "VRTpStartPlugin"));
-    m_finishPlugin = reinterpret_cast<VRTpFinishPluginFn>(::GetProcAddress(module, "VRTpFinishPlugin"));
+    m_getPluginApi = Export<GetPluginApiFn>(module, "GetPluginApi");
+    m_startPlugin = Export<VRTpStartPluginFn>(module, "VRTpStartPlugin");
+    m_finishPlugin = Export<VRTpFinishPluginFn>(module, "VRTpFinishPlugin");
     if (!m_getPluginApi || !m_startPlugin || !m_finishPlugin) {
         ::FreeLibrary(module);
         m_getPluginApi = nullptr;

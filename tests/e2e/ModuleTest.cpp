@@ -1,5 +1,6 @@
 // The built module, loaded through the host double as the configurator host
 // loads it.
+#include "host/HostSession.h"
 #include "host/OrvHost.h"
 #include "platform/Files.h"
 #include "platform/Hooks.h"
@@ -9,7 +10,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <boost/property_tree/xml_parser.hpp>
+
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -209,7 +213,7 @@ TEST_F(ModuleTest, ParameterQueriesFromTheHostReachOnlyTheCpuPlugin)
 
     // A name no group knows goes to the kernel plug-in through the host.
     m_host.Frame().SetIntParam(PluginKernel, "CFG_KERNEL_ONLY", 12);
-    ParamRequest forwarded{"CFG_KERNEL_ONLY", 0, 0, 1, reinterpret_cast<std::intptr_t>(&value), nullptr};
+    ParamRequest forwarded{"CFG_KERNEL_ONLY", 0, 0, 0, reinterpret_cast<std::intptr_t>(&value), nullptr};
     EXPECT_EQ(m_api->HandleMessage(HostCommand::GetParam, PluginCpu, &forwarded), 1);
     EXPECT_EQ(value, 12);
     ASSERT_FALSE(m_host.Frame().ParamRequests().empty());
@@ -217,6 +221,38 @@ TEST_F(ModuleTest, ParameterQueriesFromTheHostReachOnlyTheCpuPlugin)
     EXPECT_EQ(sent.name, "CFG_KERNEL_ONLY");
     EXPECT_EQ(sent.pluginKind, static_cast<unsigned>(PluginKernel));
     EXPECT_EQ(sent.mode, 0);
+}
+
+// orvhost saves as the configurator host does: it writes its own part of the
+// project (everything of the opened file but the CPU sections), then the
+// plug-in appends its CPU section.
+TEST_F(ModuleTest, HostSaveWritesTheHostsPartAndOneCpuSection)
+{
+    ASSERT_EQ(m_host.Start(m_config), 0);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orv-e2e-host-save";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string saved = (folder / "saved.tqp").string();
+
+    std::ostringstream out;
+    CHostSession session(m_host, out);
+    std::string error;
+    ASSERT_EQ(session.OpenProject(kExamples + "/projects/sample.tqp", error), CHostSession::Ok) << error;
+    ASSERT_EQ(session.SaveProject(saved, error), CHostSession::Ok) << error;
+    // Saving what was saved gives one CPU section again.
+    ASSERT_EQ(session.OpenProject(saved, error), CHostSession::Ok) << error;
+    ASSERT_EQ(session.SaveProject(saved, error), CHostSession::Ok) << error;
+    EXPECT_EQ(session.SaveProject((folder / "saved.txt").string(), error), CHostSession::Unusable);
+    EXPECT_EQ(error, "the plug-in did not save " + (folder / "saved.txt").string());
+
+    boost::property_tree::ptree file;
+    boost::property_tree::read_xml(saved, file);
+    const auto& project = file.get_child("OrvProject");
+    EXPECT_EQ(project.count("CPU"), 1u);
+    EXPECT_EQ(project.count("Kernel"), 1u);
+    EXPECT_EQ(project.get<std::string>("CPU.chip.<xmlattr>.name"), "LPC1857");
+    EXPECT_EQ(project.get<std::string>("Kernel.CFG_KNLMSKLVL"), "64");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

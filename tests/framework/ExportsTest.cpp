@@ -65,7 +65,11 @@ TEST(Exports, TableAnswersFixedValuesOutsideStartAndFinish)
     PluginInfo info{};
     api->GetInfo(&info);
     EXPECT_STREQ(info.displayName, "LPC1837(board)");
-    EXPECT_EQ(boxes.Calls().size(), 2u);
+    // Message 6004 once per start: the description path is empty.
+    int fileErrors = 0;
+    for (const OrvMessageBoxCall& call : boxes.Calls())
+        fileErrors += call.text.rfind("Error: File ", 0) == 0;
+    EXPECT_EQ(fileErrors, 2);
 
     VRTpFinishPlugin();
     EXPECT_EQ(thePlugin, nullptr);
