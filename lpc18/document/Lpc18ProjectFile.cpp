@@ -149,11 +149,18 @@ void AddClock(ptree& cpu, const ClockRecord& clock, const CLpc18Settings* settin
     Add(emc, "CFG_LPC18_CLOCK_EMCDIV", IntText(clock.emcDiv));
 }
 
+// A channel section: its "name" and "enable" attributes.
+ptree& AddChannel(ptree& cpu, const char* tag, const std::string& name, bool use)
+{
+    ptree& node = Add(cpu, tag);
+    SetAttribute(node, "name", name);
+    SetAttribute(node, "enable", BoolText(use));
+    return node;
+}
+
 void AddUart(ptree& cpu, const UartRecord& uart, int position)
 {
-    ptree& node = Add(cpu, "UART");
-    SetAttribute(node, "name", Format("UART%d", position));
-    SetAttribute(node, "enable", BoolText(uart.use));
+    ptree& node = AddChannel(cpu, "UART", Format("UART%d", position), uart.use);
     Add(node, "CFG_LPC18_UARTID", uart.deviceId);
     Add(node, "CFG_LPC18_UART_INTLVL", IntText(uart.intLevel));
     Add(node, "CFG_LPC18_UART_TXBUFSZ", IntText(uart.txBufSize));
@@ -221,9 +228,7 @@ void AddGpio(ptree& cpu, const IoRecord& io)
 
 void AddEther(ptree& cpu, const EtherRecord& ether)
 {
-    ptree& node = Add(cpu, "Ethernet");
-    SetAttribute(node, "name", ether.name);
-    SetAttribute(node, "enable", BoolText(ether.use));
+    ptree& node = AddChannel(cpu, "Ethernet", ether.name, ether.use);
     Add(node, "CFG_LPC18_ETHER_INTLVL", IntText(ether.intLevel));
     Add(node, "CFG_LPC18_ETHER_PHYID", IntText(ether.phyId));
     Add(node, "CFG_LPC18_ETHER_MII", IntText(ether.mii));
@@ -236,9 +241,7 @@ void AddEther(ptree& cpu, const EtherRecord& ether)
 
 void AddDspLog(ptree& cpu, const DspLogRecord& dspLog)
 {
-    ptree& node = Add(cpu, "DSPLOG");
-    SetAttribute(node, "name", dspLog.name);
-    SetAttribute(node, "enable", BoolText(dspLog.use));
+    ptree& node = AddChannel(cpu, "DSPLOG", dspLog.name, dspLog.use);
     Add(node, "CFG_LPC18_DSPLOG_STA", BoolText(dspLog.startAtOsStart));
     Add(node, "CFG_LPC18_DSPLOG_TMR", IntText(dspLog.timer));
     Add(node, "CFG_LPC18_DSPLOG_MODE", IntText(dspLog.mode));

@@ -40,8 +40,9 @@ struct ProjectChipIdentity {
 boost::property_tree::ptree BuildCpuSection(const CLpc18Configs& configs, const int* versions,
                                             const ProjectChipIdentity& chip);
 
-// Section readers: each fills its record from its element with the read
-// defaults of the file format; unreadable values take the read defaults.
+// Section readers: each fills its record from its element; values that are
+// absent or do not convert take the read defaults of the file format.
+// The clock record starts from its built-in defaults.
 void ReadClockSection(const boost::property_tree::ptree& clock, ClockRecord& record);
 void ReadUartSection(const boost::property_tree::ptree& uart, UartRecord& record);
 // Port words, SFSUSB and SFSI2C0 cleared first (the CLK words stay); a port
@@ -50,10 +51,13 @@ void ReadUartSection(const boost::property_tree::ptree& uart, UartRecord& record
 void ReadIoConfigSection(IoRecord& record, const boost::property_tree::ptree& ioConfig);
 // Reads the Pin children of a Pins element into words[0 .. capacity-1].
 void ReadPinWords(std::uint32_t* words, int capacity, const boost::property_tree::ptree& pins);
+// GPIO port index (0-7; others ignored); a later Dir or Port wins.
 void ReadGpioSection(int index, IoRecord& record, const boost::property_tree::ptree& gpio);
 void ReadEtherSection(const boost::property_tree::ptree& ether, EtherRecord& record);
 void ReadDspLogSection(const boost::property_tree::ptree& dspLog, DspLogRecord& record);
 
 // Value encodings of the file.
 std::string FormatWord(std::uint32_t word);          // "0x%08X"
+// "0x" and hexadecimal digits as hexadecimal, else unsigned decimal (0 when
+// no digit leads).
 std::uint32_t ParseWord(const std::string& text);
