@@ -97,15 +97,18 @@ const Entry* FindEntry(const Entry (&table)[N], const char* name)
     return nullptr;
 }
 
+// Answers name from table for the document; ether is the Ethernet group's
+// channel record.
 template <std::size_t N>
-int AnswerFrom(const Entry (&table)[N], const char* name, int type, int mode, std::intptr_t value,
-               Query& q)
+int AnswerFrom(const Entry (&table)[N], CLpc18Document& doc, const char* name, int type, int index, int mode,
+               std::intptr_t value, const EtherRecord& ether = EtherRecord())
 {
     if (!name)
         return 0;
     const Entry* entry = FindEntry(table, name);
     if (!entry)
         return 0;
+    Query q{doc, doc.Configs(), doc.Settings(), index, value, ether};
     Answer answer;
     if (entry->kind == Kind::Set)
         return entry->get(q, answer) ? 1 : 0;
@@ -127,25 +130,55 @@ const T* At(const std::vector<T>& list, int index)
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[index] : nullptr;
 }
 
-int Flag(bool flag) { return flag ? 1 : 0; }
+template <class T, int N>
+const T* At(const T (&array)[N], int index)
+{
+    return index >= 0 && index < N ? &array[index] : nullptr;
+}
 
-// Frequencies are answered as their low 32 bits.
-int Low32(std::uint64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
+bool Put(Answer& a, bool flag)
+{
+    a.number = flag ? 1 : 0;
+    return true;
+}
 
-int Word(std::uint32_t value) { return static_cast<int>(value); }
-
-int Count(std::size_t size) { return static_cast<int>(size); }
-
-bool Set(Answer& a, int number)
+bool Put(Answer& a, int number)
 {
     a.number = number;
     return true;
 }
 
-bool SetText(Answer& a, const std::string& text)
+// Unsigned words are answered as their bit pattern, frequencies and counts as
+// their low 32 bits.
+bool Put(Answer& a, std::uint32_t word)
+{
+    a.number = static_cast<int>(word);
+    return true;
+}
+
+bool Put(Answer& a, std::uint64_t number) { return Put(a, static_cast<std::uint32_t>(number)); }
+
+bool Put(Answer& a, const std::string& text)
 {
     a.text = text;
     return true;
+}
+
+bool Put(Answer& a, const char* text) { return Put(a, std::string(text)); }
+
+// The field Member of the record that Of finds for the query; not answered
+// when there is no such record.
+template <auto Of, auto Member>
+bool Field(Query& q, Answer& a)
+{
+    const auto* record = Of(q);
+    return record && Put(a, record->*Member);
+}
+
+template <int Number>
+bool Fixed(Query&, Answer& a)
+{
+    return Put(a, Number);
 }
 
 std::string Numbered(const char* format, int number)
@@ -171,261 +204,186 @@ bool EqualNoCase(const char* a, const char* b)
 
 // ---- core
 
-typedef CPU::Tersa::CVRTCpuCortexM::Exception CoreException;
+typedef CPU::Tersa::CVRTCpuCortexM Core;
+typedef Kernel::Tersa::CVRTIsr Isr;
+typedef WEMEL::CVRTWemelChip Chip;
 
-const CoreException* ExceptionAt(Query& q) { return At(q.configs.core.exceptions, q.index); }
+const Core* CoreOf(Query& q) { return &q.configs.core; }
+const Isr* SystickIsrOf(Query& q) { return &q.configs.core.systickIsr; }
+const CPU::CVRTDeviceDriver* SystickDriverOf(Query& q) { return &q.configs.core.systickDriver; }
+const Core::Exception* ExceptionOf(Query& q) { return At(q.configs.core.exceptions, q.index); }
+const Chip* ChipOf(Query& q) { return &q.settings.chip; }
 
 const Entry kCoreParams[] = {
-    {"CFG_PREEMPTION", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.core.preemptionBits); }},
+    {"CFG_PREEMPTION", Kind::Int, Field<CoreOf, &Core::preemptionBits>},
     {"CFG_PREEMPTION_MAX", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, q.settings.GetCoreDefaults().preemptionBits); }},
-    {"CFG_SYSTICK_USE", Kind::Int, [](Query& q, Answer& a) { return Set(a, Flag(q.configs.core.systickUse)); }},
-    {"CFG_SYSTICK_INTLVL", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.core.systickLevel); }},
-    {"CFG_SYSTICK_INTNO", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.core.systickIsr.intno); }},
-    {"CFG_SYSTICK_ISR", Kind::Text, [](Query& q, Answer& a) { return SetText(a, q.configs.core.systickIsr.isr); }},
-    {"CFG_SYSTICK_EXINF", Kind::Text,
-     [](Query& q, Answer& a) { return SetText(a, q.configs.core.systickIsr.exinf); }},
-    {"CFG_SYSTICK_INIT", Kind::Text,
-     [](Query& q, Answer& a) { return SetText(a, q.configs.core.systickDriver.init); }},
-    {"CFG_SLEEP_MODE", Kind::Int, [](Query& q, Answer& a) { return Set(a, Flag(q.configs.core.sleepMode)); }},
-    {"CFG_INTNOMAX", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.core.intNoMax); }},
-    {"CFG_EXCEPTION_COUNT", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Count(q.configs.core.exceptions.size())); }},
-    {"CFG_EXCEPTION_INTNO", Kind::Int, [](Query& q, Answer& a) {
-         const CoreException* e = ExceptionAt(q);
-         return e && Set(a, e->no);
-     }},
-    {"CFG_EXCEPTION_DEFHDR", Kind::Text, [](Query& q, Answer& a) {
-         const CoreException* e = ExceptionAt(q);
-         return e && SetText(a, e->defaultHdr);
-     }},
-    {"CFG_EXCEPTION_HDR", Kind::Text, [](Query& q, Answer& a) {
-         const CoreException* e = ExceptionAt(q);
-         return e && SetText(a, e->hdr);
-     }},
-    {"CFG_CPUID", Kind::Int, [](Query&, Answer& a) { return Set(a, 1800); }},
+     [](Query& q, Answer& a) { return Put(a, q.settings.GetCoreDefaults().preemptionBits); }},
+    {"CFG_SYSTICK_USE", Kind::Int, Field<CoreOf, &Core::systickUse>},
+    {"CFG_SYSTICK_INTLVL", Kind::Int, Field<CoreOf, &Core::systickLevel>},
+    {"CFG_SYSTICK_INTNO", Kind::Int, Field<SystickIsrOf, &Isr::intno>},
+    {"CFG_SYSTICK_ISR", Kind::Text, Field<SystickIsrOf, &Isr::isr>},
+    {"CFG_SYSTICK_EXINF", Kind::Text, Field<SystickIsrOf, &Isr::exinf>},
+    {"CFG_SYSTICK_INIT", Kind::Text, Field<SystickDriverOf, &CPU::CVRTDeviceDriver::init>},
+    {"CFG_SLEEP_MODE", Kind::Int, Field<CoreOf, &Core::sleepMode>},
+    {"CFG_INTNOMAX", Kind::Int, Field<CoreOf, &Core::intNoMax>},
+    {"CFG_EXCEPTION_COUNT", Kind::Int, [](Query& q, Answer& a) { return Put(a, q.configs.core.exceptions.size()); }},
+    {"CFG_EXCEPTION_INTNO", Kind::Int, Field<ExceptionOf, &Core::Exception::no>},
+    {"CFG_EXCEPTION_DEFHDR", Kind::Text, Field<ExceptionOf, &Core::Exception::defaultHdr>},
+    {"CFG_EXCEPTION_HDR", Kind::Text, Field<ExceptionOf, &Core::Exception::hdr>},
+    {"CFG_CPUID", Kind::Int, Fixed<1800>},
     {"CFG_CPU_TARGET", Kind::Text,
-     [](Query&, Answer& a) { return SetText(a, thePlugin ? thePlugin->GetTargetName() : std::string()); }},
-    {"CFG_CPU_CORE_COUNT", Kind::Int, [](Query&, Answer& a) { return Set(a, 1); }},
-    {"CFG_CPU_COREID", Kind::Int, [](Query&, Answer& a) { return Set(a, 3); }},
+     [](Query&, Answer& a) { return Put(a, thePlugin ? thePlugin->GetTargetName() : std::string()); }},
+    {"CFG_CPU_CORE_COUNT", Kind::Int, Fixed<1>},
+    {"CFG_CPU_COREID", Kind::Int, Fixed<3>},
     {"CFG_CPU_CORE", Kind::Text,
-     [](Query&, Answer& a) { return SetText(a, thePlugin ? thePlugin->GetCurrentCoreName() : std::string()); }},
-    {"CFG_CPU_CORE_DIR", Kind::Text, [](Query&, Answer& a) { return SetText(a, std::string()); }},
-    {"CFG_PERIPH_MPU", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.settings.GetPeriphCount("mpu")); }},
-    {"CFG_PERIPH_FPU", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.settings.GetPeriphCount("fpu")); }},
-    {"CFG_LPC18_FLASH_LOC", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.flashLocation)); }},
-    {"CFG_FLASH_LOC", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.flashLocation)); }},
-    {"CFG_LPC18_FLASH_SIZE", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.flashSize)); }},
-    {"CFG_FLASH_SIZE", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.flashSize)); }},
-    {"CFG_LPC18_SRAM_LOC", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.sramLocation)); }},
-    {"CFG_SRAM_LOC", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.sramLocation)); }},
-    {"CFG_LPC18_SRAM_SIZE", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.sramSize)); }},
-    {"CFG_SRAM_SIZE", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.settings.chip.sramSize)); }},
+     [](Query&, Answer& a) { return Put(a, thePlugin ? thePlugin->GetCurrentCoreName() : std::string()); }},
+    {"CFG_CPU_CORE_DIR", Kind::Text, [](Query&, Answer& a) { return Put(a, ""); }},
+    {"CFG_PERIPH_MPU", Kind::Int, [](Query& q, Answer& a) { return Put(a, q.settings.GetPeriphCount("mpu")); }},
+    {"CFG_PERIPH_FPU", Kind::Int, [](Query& q, Answer& a) { return Put(a, q.settings.GetPeriphCount("fpu")); }},
+    {"CFG_LPC18_FLASH_LOC", Kind::Int, Field<ChipOf, &Chip::flashLocation>},
+    {"CFG_FLASH_LOC", Kind::Int, Field<ChipOf, &Chip::flashLocation>},
+    {"CFG_LPC18_FLASH_SIZE", Kind::Int, Field<ChipOf, &Chip::flashSize>},
+    {"CFG_FLASH_SIZE", Kind::Int, Field<ChipOf, &Chip::flashSize>},
+    {"CFG_LPC18_SRAM_LOC", Kind::Int, Field<ChipOf, &Chip::sramLocation>},
+    {"CFG_SRAM_LOC", Kind::Int, Field<ChipOf, &Chip::sramLocation>},
+    {"CFG_LPC18_SRAM_SIZE", Kind::Int, Field<ChipOf, &Chip::sramSize>},
+    {"CFG_SRAM_SIZE", Kind::Int, Field<ChipOf, &Chip::sramSize>},
 };
 
 // ---- clock
 
-const IdivRecord* IdivAt(Query& q)
-{
-    return q.index >= 0 && q.index < ClockRecord::kIdivCount ? &q.configs.clock.idiv[q.index] : nullptr;
-}
-
-const OutClkRecord* OutClkAt(Query& q)
-{
-    return q.index >= 0 && q.index < ClockRecord::kOutClkCount ? &q.configs.clock.outClk[q.index] : nullptr;
-}
+const ClockRecord* ClockOf(Query& q) { return &q.configs.clock; }
+const PllRecord* Pll0Of(Query& q) { return &q.configs.clock.pll0; }
+const PllRecord* Pll1Of(Query& q) { return &q.configs.clock.pll1; }
+const IdivRecord* IdivOf(Query& q) { return At(q.configs.clock.idiv, q.index); }
+const OutClkRecord* OutClkOf(Query& q) { return At(q.configs.clock.outClk, q.index); }
 
 const Entry kClockParams[] = {
-    {"CFG_LPC18_CLOCK_USE_32K", Kind::Int, [](Query& q, Answer& a) { return Set(a, Flag(q.configs.clock.use32k)); }},
-    {"CFG_LPC18_CLOCK_USE_EXT", Kind::Int, [](Query& q, Answer& a) { return Set(a, Flag(q.configs.clock.useExt)); }},
-    {"CFG_LPC18_CLOCK_EXT_BYPASS", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.clock.extBypass); }},
-    {"CFG_LPC18_CLOCK_EXT_CLK", Kind::Int, [](Query& q, Answer& a) { return Set(a, Low32(q.configs.clock.extFreq)); }},
-    {"CFG_LPC18_CLOCK_USE_ENET_RX", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Flag(q.configs.clock.useEnetRx)); }},
-    {"CFG_LPC18_CLOCK_ENET_RX_CLK", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Low32(q.configs.clock.enetRxFreq)); }},
-    {"CFG_LPC18_CLOCK_USE_ENET_TX", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Flag(q.configs.clock.useEnetTx)); }},
-    {"CFG_LPC18_CLOCK_ENET_TX_CLK", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Low32(q.configs.clock.enetTxFreq)); }},
-    {"CFG_LPC18_CLOCK_USE_GP", Kind::Int, [](Query& q, Answer& a) { return Set(a, Flag(q.configs.clock.useGp)); }},
-    {"CFG_LPC18_CLOCK_GP_CLKIN", Kind::Int, [](Query& q, Answer& a) { return Set(a, Low32(q.configs.clock.gpFreq)); }},
-    {"CFG_LPC18_CLOCK_PLLCLKEN0", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Flag(q.configs.clock.pll0.enable)); }},
-    {"CFG_LPC18_CLOCK_PLLCLKSEL0", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.clock.pll0.source); }},
-    {"CFG_LPC18_CLOCK_PLLMSEL0", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.clock.pll0.m); }},
-    {"CFG_LPC18_CLOCK_PLLFCLKOUT0", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Low32(q.configs.clock.pll0.outFreq)); }},
-    {"CFG_LPC18_CLOCK_PLL0_NPDIV", Kind::Int, [](Query&, Answer& a) { return Set(a, kPll0NpDivider); }},
+    {"CFG_LPC18_CLOCK_USE_32K", Kind::Int, Field<ClockOf, &ClockRecord::use32k>},
+    {"CFG_LPC18_CLOCK_USE_EXT", Kind::Int, Field<ClockOf, &ClockRecord::useExt>},
+    {"CFG_LPC18_CLOCK_EXT_BYPASS", Kind::Int, Field<ClockOf, &ClockRecord::extBypass>},
+    {"CFG_LPC18_CLOCK_EXT_CLK", Kind::Int, Field<ClockOf, &ClockRecord::extFreq>},
+    {"CFG_LPC18_CLOCK_USE_ENET_RX", Kind::Int, Field<ClockOf, &ClockRecord::useEnetRx>},
+    {"CFG_LPC18_CLOCK_ENET_RX_CLK", Kind::Int, Field<ClockOf, &ClockRecord::enetRxFreq>},
+    {"CFG_LPC18_CLOCK_USE_ENET_TX", Kind::Int, Field<ClockOf, &ClockRecord::useEnetTx>},
+    {"CFG_LPC18_CLOCK_ENET_TX_CLK", Kind::Int, Field<ClockOf, &ClockRecord::enetTxFreq>},
+    {"CFG_LPC18_CLOCK_USE_GP", Kind::Int, Field<ClockOf, &ClockRecord::useGp>},
+    {"CFG_LPC18_CLOCK_GP_CLKIN", Kind::Int, Field<ClockOf, &ClockRecord::gpFreq>},
+    {"CFG_LPC18_CLOCK_PLLCLKEN0", Kind::Int, Field<Pll0Of, &PllRecord::enable>},
+    {"CFG_LPC18_CLOCK_PLLCLKSEL0", Kind::Int, Field<Pll0Of, &PllRecord::source>},
+    {"CFG_LPC18_CLOCK_PLLMSEL0", Kind::Int, Field<Pll0Of, &PllRecord::m>},
+    {"CFG_LPC18_CLOCK_PLLFCLKOUT0", Kind::Int, Field<Pll0Of, &PllRecord::outFreq>},
+    {"CFG_LPC18_CLOCK_PLL0_NPDIV", Kind::Int, Fixed<kPll0NpDivider>},
     {"CFG_LPC18_CLOCK_PLL0_MDIV", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Word(Pll0MDividerWord(q.configs.clock.pll0.m))); }},
-    {"CFG_LPC18_CLOCK_PLLCLKEN1", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Flag(q.configs.clock.pll1.enable)); }},
-    {"CFG_LPC18_CLOCK_PLLCLKSEL1", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.clock.pll1.source); }},
-    {"CFG_LPC18_CLOCK_PLLNSEL1", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.clock.pll1.n); }},
-    {"CFG_LPC18_CLOCK_PLLMSEL1", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.clock.pll1.m); }},
-    {"CFG_LPC18_CLOCK_PLLFCLKOUT1", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Low32(q.configs.clock.pll1.outFreq)); }},
-    {"CFG_LPC18_CLOCK_IDIV_CNT", Kind::Int, [](Query&, Answer& a) { return Set(a, ClockRecord::kIdivCount); }},
-    {"CFG_LPC18_CLOCK_IDIV_USE", Kind::Int, [](Query& q, Answer& a) {
-         const IdivRecord* d = IdivAt(q);
-         return d && Set(a, Flag(d->use));
-     }},
-    {"CFG_LPC18_CLOCK_IDIV_CLKSEL", Kind::Int, [](Query& q, Answer& a) {
-         const IdivRecord* d = IdivAt(q);
-         return d && Set(a, d->source);
-     }},
-    {"CFG_LPC18_CLOCK_IDIV", Kind::Int, [](Query& q, Answer& a) {
-         const IdivRecord* d = IdivAt(q);
-         return d && Set(a, d->divider);
-     }},
-    {"CFG_LPC18_CLOCK_OUTCLK_CNT", Kind::Int, [](Query&, Answer& a) { return Set(a, ClockRecord::kOutClkCount); }},
-    {"CFG_LPC18_CLOCK_OUTCLK_USE", Kind::Int, [](Query& q, Answer& a) {
-         const OutClkRecord* o = OutClkAt(q);
-         return o && Set(a, Flag(o->use));
-     }},
-    {"CFG_LPC18_CLOCK_OUTCLK_CLKSEL", Kind::Int, [](Query& q, Answer& a) {
-         const OutClkRecord* o = OutClkAt(q);
-         return o && Set(a, o->source);
-     }},
-    {"CFG_LPC18_CLOCK_OUTCLK", Kind::Int, [](Query& q, Answer& a) {
-         const OutClkRecord* o = OutClkAt(q);
-         return o && Set(a, Low32(o->freq));
-     }},
-    {"CFG_LPC18_CLOCK_EMCDIV", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.clock.emcDiv); }},
+     [](Query& q, Answer& a) { return Put(a, Pll0MDividerWord(q.configs.clock.pll0.m)); }},
+    {"CFG_LPC18_CLOCK_PLLCLKEN1", Kind::Int, Field<Pll1Of, &PllRecord::enable>},
+    {"CFG_LPC18_CLOCK_PLLCLKSEL1", Kind::Int, Field<Pll1Of, &PllRecord::source>},
+    {"CFG_LPC18_CLOCK_PLLNSEL1", Kind::Int, Field<Pll1Of, &PllRecord::n>},
+    {"CFG_LPC18_CLOCK_PLLMSEL1", Kind::Int, Field<Pll1Of, &PllRecord::m>},
+    {"CFG_LPC18_CLOCK_PLLFCLKOUT1", Kind::Int, Field<Pll1Of, &PllRecord::outFreq>},
+    {"CFG_LPC18_CLOCK_IDIV_CNT", Kind::Int, Fixed<ClockRecord::kIdivCount>},
+    {"CFG_LPC18_CLOCK_IDIV_USE", Kind::Int, Field<IdivOf, &IdivRecord::use>},
+    {"CFG_LPC18_CLOCK_IDIV_CLKSEL", Kind::Int, Field<IdivOf, &IdivRecord::source>},
+    {"CFG_LPC18_CLOCK_IDIV", Kind::Int, Field<IdivOf, &IdivRecord::divider>},
+    {"CFG_LPC18_CLOCK_OUTCLK_CNT", Kind::Int, Fixed<ClockRecord::kOutClkCount>},
+    {"CFG_LPC18_CLOCK_OUTCLK_USE", Kind::Int, Field<OutClkOf, &OutClkRecord::use>},
+    {"CFG_LPC18_CLOCK_OUTCLK_CLKSEL", Kind::Int, Field<OutClkOf, &OutClkRecord::source>},
+    {"CFG_LPC18_CLOCK_OUTCLK", Kind::Int, Field<OutClkOf, &OutClkRecord::freq>},
+    {"CFG_LPC18_CLOCK_EMCDIV", Kind::Int, Field<ClockOf, &ClockRecord::emcDiv>},
 };
 
 // ---- UART
 
-const UartRecord* UartAt(Query& q) { return At(q.configs.uarts, q.index); }
+const UartRecord* UartOf(Query& q) { return At(q.configs.uarts, q.index); }
 
 // The id of the first semaphore of the UART's description named exactly name.
 bool UartSemaphoreId(Query& q, Answer& a, const char* name)
 {
     for (const Kernel::Tersa::CVRTSemaphore& semaphore : q.settings.GetUartSemaphores(q.index)) {
         if (semaphore.name == name)
-            return SetText(a, semaphore.id);
+            return Put(a, semaphore.id);
     }
     return false;
 }
 
-bool UartCount(Query& q, Answer& a) { return Set(a, Count(q.configs.uarts.size())); }
-
-bool UartUse(Query& q, Answer& a)
-{
-    const UartRecord* u = UartAt(q);
-    return u && Set(a, Flag(u->use));
-}
-
-bool UartId(Query& q, Answer& a)
-{
-    const UartRecord* u = UartAt(q);
-    return u && SetText(a, u->deviceId);
-}
+bool UartCount(Query& q, Answer& a) { return Put(a, q.configs.uarts.size()); }
 
 const Entry kUartParams[] = {
     {"CFG_LPC18_UART_COUNT", Kind::Int, UartCount},
     {"CFG_PERIPH_UART", Kind::Int, UartCount},
-    {"CFG_LPC18_UART_USE", Kind::Int, UartUse},
-    {"CFG_PERIPH_UART_USE", Kind::Int, UartUse},
-    {"CFG_LPC18_UARTID", Kind::Text, UartId},
-    {"CFG_PERIPH_UARTID", Kind::Text, UartId},
+    {"CFG_LPC18_UART_USE", Kind::Int, Field<UartOf, &UartRecord::use>},
+    {"CFG_PERIPH_UART_USE", Kind::Int, Field<UartOf, &UartRecord::use>},
+    {"CFG_LPC18_UARTID", Kind::Text, Field<UartOf, &UartRecord::deviceId>},
+    {"CFG_PERIPH_UARTID", Kind::Text, Field<UartOf, &UartRecord::deviceId>},
     {"CFG_LPC18_UART_INIT", Kind::Text,
-     [](Query& q, Answer& a) { return SetText(a, q.settings.GetUartCommonDriver().init); }},
+     [](Query& q, Answer& a) { return Put(a, q.settings.GetUartCommonDriver().init); }},
     {"CFG_LPC18_UART_IRQ", Kind::Int, [](Query& q, Answer& a) {
-         const std::vector<Kernel::Tersa::CVRTIsr> isrs = q.settings.GetUartIsrs(q.index);
-         return !isrs.empty() && Set(a, isrs.front().intno);
+         const std::vector<Isr> isrs = q.settings.GetUartIsrs(q.index);
+         return !isrs.empty() && Put(a, isrs.front().intno);
      }},
-    {"CFG_LPC18_UART_INTLVL", Kind::Int, [](Query& q, Answer& a) {
-         const UartRecord* u = UartAt(q);
-         return u && Set(a, u->intLevel);
-     }},
-    {"CFG_LPC18_UART_TXBUFSZ", Kind::Int, [](Query& q, Answer& a) {
-         const UartRecord* u = UartAt(q);
-         return u && Set(a, u->txBufSize);
-     }},
-    {"CFG_LPC18_UART_RXBUFSZ", Kind::Int, [](Query& q, Answer& a) {
-         const UartRecord* u = UartAt(q);
-         return u && Set(a, u->rxBufSize);
-     }},
-    {"CFG_LPC18_UART_XOFF", Kind::Int, [](Query& q, Answer& a) {
-         const UartRecord* u = UartAt(q);
-         return u && Set(a, u->xoff);
-     }},
-    {"CFG_LPC18_UART_XON", Kind::Int, [](Query& q, Answer& a) {
-         const UartRecord* u = UartAt(q);
-         return u && Set(a, u->xon);
-     }},
-    {"CFG_LPC18_UART_FIFO", Kind::Int, [](Query& q, Answer& a) {
-         const UartRecord* u = UartAt(q);
-         return u && Set(a, Flag(u->fifo));
-     }},
-    {"CFG_LPC18_UART_RTRG", Kind::Int, [](Query& q, Answer& a) {
-         const UartRecord* u = UartAt(q);
-         return u && Set(a, u->rxTrigger);
-     }},
+    {"CFG_LPC18_UART_INTLVL", Kind::Int, Field<UartOf, &UartRecord::intLevel>},
+    {"CFG_LPC18_UART_TXBUFSZ", Kind::Int, Field<UartOf, &UartRecord::txBufSize>},
+    {"CFG_LPC18_UART_RXBUFSZ", Kind::Int, Field<UartOf, &UartRecord::rxBufSize>},
+    {"CFG_LPC18_UART_XOFF", Kind::Int, Field<UartOf, &UartRecord::xoff>},
+    {"CFG_LPC18_UART_XON", Kind::Int, Field<UartOf, &UartRecord::xon>},
+    {"CFG_LPC18_UART_FIFO", Kind::Int, Field<UartOf, &UartRecord::fifo>},
+    {"CFG_LPC18_UART_RTRG", Kind::Int, Field<UartOf, &UartRecord::rxTrigger>},
     {"CFG_LPC18_UART_TX_SEMID", Kind::Text, [](Query& q, Answer& a) { return UartSemaphoreId(q, a, "tx"); }},
     {"CFG_LPC18_UART_RX_SEMID", Kind::Text, [](Query& q, Answer& a) { return UartSemaphoreId(q, a, "rx"); }},
 };
 
 // ---- pins
 
-// A packed pin index: port in bits 8 and up, pin in bits 0-7.
-struct PackedPin {
-    unsigned port;
-    unsigned pin;
-};
-
-PackedPin UnpackPin(int index)
+// The category of a port, 0 to 15; null for another number or when the IO
+// description has none.
+const WEMEL::CWemelSfs* SfsPortOf(Query& q, unsigned port)
 {
-    const unsigned packed = static_cast<unsigned>(index);
-    return {packed >> 8, packed & 0xFFu};
+    return port < static_cast<unsigned>(SfsPinBlock::kPorts)
+               ? q.settings.ioSettings.FindSfsPort(static_cast<int>(port))
+               : nullptr;
 }
 
-bool IsPort(unsigned port) { return port < static_cast<unsigned>(SfsPinBlock::kPorts); }
+// A packed pin index: port in bits 8 and up, pin in bits 0-7.
+unsigned PortOfPacked(int index) { return static_cast<unsigned>(index) >> 8; }
+unsigned PinOfPacked(int index) { return static_cast<unsigned>(index) & 0xFFu; }
 
 // The CLK pin of a CLK query: the index's low byte.
-unsigned ClkPin(int index) { return static_cast<unsigned>(index) & 0xFFu; }
+unsigned ClkPinOf(int index) { return static_cast<unsigned>(index) & 0xFFu; }
 
-bool PinOffset(Answer& a, const WEMEL::CWemelPin* pin) { return pin && Set(a, Word(pin->offset)); }
+bool PinOffset(Answer& a, const WEMEL::CWemelPin* pin) { return pin && Put(a, pin->offset); }
+
+bool PinCount(Answer& a, const WEMEL::CWemelSfs* category) { return category && Put(a, category->pinCount); }
 
 const Entry kPinParams[] = {
-    {"CFG_LPC18_IO_DIGI_PORT_CNT", Kind::Int, [](Query&, Answer& a) { return Set(a, SfsPinBlock::kPorts); }},
-    {"CFG_LPC18_IO_DIGI_PIN_CNT", Kind::Int, [](Query& q, Answer& a) {
-         if (q.index < 0 || !IsPort(static_cast<unsigned>(q.index)))
-             return false;
-         const WEMEL::CWemelSfs* port = q.settings.ioSettings.FindSfsPort(q.index);
-         return port && Set(a, port->pinCount);
-     }},
+    {"CFG_LPC18_IO_DIGI_PORT_CNT", Kind::Int, Fixed<SfsPinBlock::kPorts>},
+    {"CFG_LPC18_IO_DIGI_PIN_CNT", Kind::Int,
+     [](Query& q, Answer& a) { return PinCount(a, SfsPortOf(q, static_cast<unsigned>(q.index))); }},
     {"CFG_LPC18_IO_DIGI_PIN_SFS", Kind::Int, [](Query& q, Answer& a) {
-         const PackedPin p = UnpackPin(q.index);
-         return IsPort(p.port) && p.pin < static_cast<unsigned>(SfsPinBlock::kPinsPerPort)
-                && Set(a, Word(q.configs.io.sfs.pins[p.port][p.pin]));
+         const unsigned port = PortOfPacked(q.index);
+         const unsigned pin = PinOfPacked(q.index);
+         return port < static_cast<unsigned>(SfsPinBlock::kPorts)
+                && pin < static_cast<unsigned>(SfsPinBlock::kPinsPerPort)
+                && Put(a, q.configs.io.sfs.pins[port][pin]);
      }},
     {"CFG_LPC18_IO_DIGI_PIN_OFFSET", Kind::Int, [](Query& q, Answer& a) {
-         const PackedPin p = UnpackPin(q.index);
-         if (!IsPort(p.port))
-             return false;
-         const WEMEL::CWemelSfs* port = q.settings.ioSettings.FindSfsPort(static_cast<int>(p.port));
-         return port && PinOffset(a, WEMEL::FindPin(port, static_cast<int>(p.pin)));
+         const WEMEL::CWemelSfs* port = SfsPortOf(q, PortOfPacked(q.index));
+         return port && PinOffset(a, WEMEL::FindPin(port, static_cast<int>(PinOfPacked(q.index))));
      }},
-    {"CFG_LPC18_IO_CLK_PIN_CNT", Kind::Int, [](Query& q, Answer& a) {
-         const WEMEL::CWemelSfs* clk = q.settings.ioSettings.FindSfsClk();
-         return clk && Set(a, clk->pinCount);
-     }},
+    {"CFG_LPC18_IO_CLK_PIN_CNT", Kind::Int,
+     [](Query& q, Answer& a) { return PinCount(a, q.settings.ioSettings.FindSfsClk()); }},
     {"CFG_LPC18_IO_CLK_PIN_SFS", Kind::Int, [](Query& q, Answer& a) {
-         const unsigned clk = ClkPin(q.index);
-         return clk < static_cast<unsigned>(SfsPinBlock::kClkPins) && Set(a, Word(q.configs.io.sfs.clk[clk]));
+         const std::uint32_t* word = At(q.configs.io.sfs.clk, static_cast<int>(ClkPinOf(q.index)));
+         return word && Put(a, *word);
      }},
     {"CFG_LPC18_IO_CLK_PIN_OFFSET", Kind::Int, [](Query& q, Answer& a) {
-         const std::string key = Numbered("CFG_CLK%d", static_cast<int>(ClkPin(q.index)));
+         const std::string key = Numbered("CFG_CLK%d", static_cast<int>(ClkPinOf(q.index)));
          return PinOffset(a, WEMEL::FindPinByKey(key, q.settings.ioSettings.FindSfsClk()));
      }},
-    {"CFG_LPC18_IO_USB_PIN_SFS", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.configs.io.sfs.usb)); }},
+    {"CFG_LPC18_IO_USB_PIN_SFS", Kind::Int, [](Query& q, Answer& a) { return Put(a, q.configs.io.sfs.usb); }},
     {"CFG_LPC18_IO_USB_PIN_OFFSET", Kind::Int, [](Query& q, Answer& a) {
          return PinOffset(a, WEMEL::FindPinByKey("CFG_USB", q.settings.ioSettings.FindSfsUsb()));
      }},
-    {"CFG_LPC18_IO_I2C_PIN_SFS", Kind::Int, [](Query& q, Answer& a) { return Set(a, Word(q.configs.io.sfs.i2c0)); }},
+    {"CFG_LPC18_IO_I2C_PIN_SFS", Kind::Int, [](Query& q, Answer& a) { return Put(a, q.configs.io.sfs.i2c0); }},
     {"CFG_LPC18_IO_I2C_PIN_OFFSET", Kind::Int, [](Query& q, Answer& a) {
          return PinOffset(a, WEMEL::FindPinByKey("CFG_I2C0", q.settings.ioSettings.FindSfsI2c()));
      }},
@@ -433,27 +391,17 @@ const Entry kPinParams[] = {
 
 // ---- GPIO
 
-const GpioPortRecord* GpioAt(Query& q)
-{
-    return q.index >= 0 && q.index < IoRecord::kGpioPorts ? &q.configs.io.gpio[q.index] : nullptr;
-}
+const GpioPortRecord* GpioOf(Query& q) { return At(q.configs.io.gpio, q.index); }
 
 const Entry kGpioParams[] = {
-    {"CFG_LPC18_GPIO_CNT", Kind::Int, [](Query&, Answer& a) { return Set(a, IoRecord::kGpioPorts); }},
-    {"CFG_LPC18_GPIO_DIR", Kind::Int, [](Query& q, Answer& a) {
-         const GpioPortRecord* g = GpioAt(q);
-         return g && Set(a, Word(g->dir));
-     }},
-    {"CFG_LPC18_GPIO_DATA", Kind::Int, [](Query& q, Answer& a) {
-         const GpioPortRecord* g = GpioAt(q);
-         return g && Set(a, Word(g->port));
-     }},
+    {"CFG_LPC18_GPIO_CNT", Kind::Int, Fixed<IoRecord::kGpioPorts>},
+    {"CFG_LPC18_GPIO_DIR", Kind::Int, Field<GpioOf, &GpioPortRecord::dir>},
+    {"CFG_LPC18_GPIO_DATA", Kind::Int, Field<GpioOf, &GpioPortRecord::port>},
 };
 
 // ---- Ethernet
 
-bool EtherUse(Query& q, Answer& a) { return Set(a, Flag(q.ether.use)); }
-bool EtherRxBuffers(Query& q, Answer& a) { return Set(a, q.ether.rxBuffers); }
+const EtherRecord* EtherOf(Query& q) { return &q.ether; }
 
 // Switches every channel on or off, announcing or withdrawing its objects.
 bool EtherSetUse(Query& q, Answer&)
@@ -470,45 +418,47 @@ bool EtherSetUse(Query& q, Answer&)
 }
 
 const Entry kEtherParams[] = {
-    {"CFG_PERIPH_ETHER", Kind::Int, [](Query& q, Answer& a) { return Set(a, Count(q.configs.ethers.size())); }},
-    {"CFG_PERIPH_ETHER_USE", Kind::Int, EtherUse},
-    {"CFG_LPC18_ETHER_USE", Kind::Int, EtherUse},
-    {"CFG_PERIPH_ETHER_NAME", Kind::Text, [](Query& q, Answer& a) { return SetText(a, q.ether.name); }},
+    {"CFG_PERIPH_ETHER", Kind::Int, [](Query& q, Answer& a) { return Put(a, q.configs.ethers.size()); }},
+    {"CFG_PERIPH_ETHER_USE", Kind::Int, Field<EtherOf, &EtherRecord::use>},
+    {"CFG_LPC18_ETHER_USE", Kind::Int, Field<EtherOf, &EtherRecord::use>},
+    {"CFG_PERIPH_ETHER_NAME", Kind::Text, Field<EtherOf, &EtherRecord::name>},
     {"CFG_PERIPH_ETHER_OPS_COUNT", Kind::Int, [](Query& q, Answer& a) {
-         return Set(a, Count(q.settings.etherSettings.GetEtherDriver(q.index).operations.size()));
+         return Put(a, q.settings.etherSettings.GetEtherDriver(q.index).operations.size());
      }},
     {"CFG_PERIPH_ETHER_OPS_FUNC", Kind::Text, [](Query& q, Answer& a) {
+         // Channel in bits 16-31, operation in bits 0-15.
          const unsigned packed = static_cast<unsigned>(q.index);
          const CPU::CVRTDeviceDriver driver =
              q.settings.etherSettings.GetEtherDriver(static_cast<int>(packed >> 16));
-         const std::size_t operation = packed & 0xFFFFu;
-         return operation < driver.operations.size() && SetText(a, driver.operations[operation]);
+         const std::string* operation = At(driver.operations, static_cast<int>(packed & 0xFFFFu));
+         return operation && Put(a, *operation);
      }},
-    {"CFG_PERIPH_ETHER_VLAN", Kind::Int, [](Query& q, Answer& a) { return Set(a, Flag(q.configs.vlan)); }},
-    {"CFG_LPC18_ETHER_INTLVL", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.ether.intLevel); }},
-    {"CFG_LPC18_ETHER_PHYID", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.ether.phyId); }},
-    {"CFG_LPC18_ETHER_MII", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.ether.mii); }},
-    {"CFG_LPC18_ETHER_PHYMODE", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.ether.phyMode); }},
-    {"CFG_LPC18_ETHER_FILTERMODE", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.ether.filterMode); }},
-    {"CFG_LPC18_ETHER_CHECKSUM", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.ether.checksum); }},
-    {"CFG_LPC18_ETHER_TXBUFFER", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.ether.txBuffers); }},
-    {"CFG_LPC18_ETHER_RXBUFFER", Kind::Int, EtherRxBuffers},
-    {"CFG_PERIPH_ETHER_RXBUFFER", Kind::Int, EtherRxBuffers},
-    {"CFG_PERIPH_ETHER_SNMP_USE", Kind::Int, [](Query&, Answer& a) { return Set(a, 0); }},
+    {"CFG_PERIPH_ETHER_VLAN", Kind::Int, [](Query& q, Answer& a) { return Put(a, q.configs.vlan); }},
+    {"CFG_LPC18_ETHER_INTLVL", Kind::Int, Field<EtherOf, &EtherRecord::intLevel>},
+    {"CFG_LPC18_ETHER_PHYID", Kind::Int, Field<EtherOf, &EtherRecord::phyId>},
+    {"CFG_LPC18_ETHER_MII", Kind::Int, Field<EtherOf, &EtherRecord::mii>},
+    {"CFG_LPC18_ETHER_PHYMODE", Kind::Int, Field<EtherOf, &EtherRecord::phyMode>},
+    {"CFG_LPC18_ETHER_FILTERMODE", Kind::Int, Field<EtherOf, &EtherRecord::filterMode>},
+    {"CFG_LPC18_ETHER_CHECKSUM", Kind::Int, Field<EtherOf, &EtherRecord::checksum>},
+    {"CFG_LPC18_ETHER_TXBUFFER", Kind::Int, Field<EtherOf, &EtherRecord::txBuffers>},
+    {"CFG_LPC18_ETHER_RXBUFFER", Kind::Int, Field<EtherOf, &EtherRecord::rxBuffers>},
+    {"CFG_PERIPH_ETHER_RXBUFFER", Kind::Int, Field<EtherOf, &EtherRecord::rxBuffers>},
+    {"CFG_PERIPH_ETHER_SNMP_USE", Kind::Int, Fixed<0>},
     {"CFG_PERIPH_ETHER_SET_USE", Kind::Set, EtherSetUse},
 };
 
 // ---- dispatch trace
 
+const DspLogRecord* DspLogOf(Query& q) { return &q.configs.dspLog; }
+
 const Entry kDspLogParams[] = {
-    {"CFG_LPC18_DSPLOG_USE", Kind::Int, [](Query& q, Answer& a) { return Set(a, Flag(q.configs.dspLog.use)); }},
-    {"CFG_LPC18_DSPLOG_STA", Kind::Int,
-     [](Query& q, Answer& a) { return Set(a, Flag(q.configs.dspLog.startAtOsStart)); }},
-    {"CFG_LPC18_DSPLOG_TMR", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.dspLog.timer); }},
-    {"CFG_LPC18_DSPLOG_MODE", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.dspLog.mode); }},
-    {"CFG_LPC18_DSPLOG_CNT", Kind::Int, [](Query& q, Answer& a) { return Set(a, q.configs.dspLog.bufferCount); }},
+    {"CFG_LPC18_DSPLOG_USE", Kind::Int, Field<DspLogOf, &DspLogRecord::use>},
+    {"CFG_LPC18_DSPLOG_STA", Kind::Int, Field<DspLogOf, &DspLogRecord::startAtOsStart>},
+    {"CFG_LPC18_DSPLOG_TMR", Kind::Int, Field<DspLogOf, &DspLogRecord::timer>},
+    {"CFG_LPC18_DSPLOG_MODE", Kind::Int, Field<DspLogOf, &DspLogRecord::mode>},
+    {"CFG_LPC18_DSPLOG_CNT", Kind::Int, Field<DspLogOf, &DspLogRecord::bufferCount>},
     {"CFG_LPC18_DSPLOG_INIT", Kind::Text,
-     [](Query& q, Answer& a) { return SetText(a, q.settings.dspLogSettings.GetDspLogDriver().init); }},
+     [](Query& q, Answer& a) { return Put(a, q.settings.dspLogSettings.GetDspLogDriver().init); }},
 };
 
 // The own host link, null while the plug-in is not started.
@@ -575,32 +525,27 @@ int CLpc18Document::HandleRequest(ParamRequestEx* request)
 
 int CLpc18Document::GetCoreParam(const char* name, int type, int index, int mode, std::intptr_t value)
 {
-    Query q{*this, Configs(), Settings(), index, value, EtherRecord()};
-    return AnswerFrom(kCoreParams, name, type, mode, value, q);
+    return AnswerFrom(kCoreParams, *this, name, type, index, mode, value);
 }
 
 int CLpc18Document::GetClockParam(const char* name, int type, int index, int mode, std::intptr_t value)
 {
-    Query q{*this, Configs(), Settings(), index, value, EtherRecord()};
-    return AnswerFrom(kClockParams, name, type, mode, value, q);
+    return AnswerFrom(kClockParams, *this, name, type, index, mode, value);
 }
 
 int CLpc18Document::GetUartParam(const char* name, int type, int index, int mode, std::intptr_t value)
 {
-    Query q{*this, Configs(), Settings(), index, value, EtherRecord()};
-    return AnswerFrom(kUartParams, name, type, mode, value, q);
+    return AnswerFrom(kUartParams, *this, name, type, index, mode, value);
 }
 
 int CLpc18Document::GetPinParam(const char* name, int type, int index, int mode, std::intptr_t value)
 {
-    Query q{*this, Configs(), Settings(), index, value, EtherRecord()};
-    return AnswerFrom(kPinParams, name, type, mode, value, q);
+    return AnswerFrom(kPinParams, *this, name, type, index, mode, value);
 }
 
 int CLpc18Document::GetGpioParam(const char* name, int type, int index, int mode, std::intptr_t value)
 {
-    Query q{*this, Configs(), Settings(), index, value, EtherRecord()};
-    return AnswerFrom(kGpioParams, name, type, mode, value, q);
+    return AnswerFrom(kGpioParams, *this, name, type, index, mode, value);
 }
 
 int CLpc18Document::GetEtherParam(const char* name, int type, int index, int mode, std::intptr_t value)
@@ -608,14 +553,13 @@ int CLpc18Document::GetEtherParam(const char* name, int type, int index, int mod
     // A channel the project does not have answers the record defaults.
     const std::vector<EtherRecord>& ethers = Configs().ethers;
     const std::size_t channel = static_cast<unsigned>(index);
-    Query q{*this, Configs(), Settings(), index, value, channel < ethers.size() ? ethers[channel] : EtherRecord()};
-    return AnswerFrom(kEtherParams, name, type, mode, value, q);
+    return AnswerFrom(kEtherParams, *this, name, type, index, mode, value,
+                      channel < ethers.size() ? ethers[channel] : EtherRecord());
 }
 
 int CLpc18Document::GetDspLogParam(const char* name, int type, int index, int mode, std::intptr_t value)
 {
-    Query q{*this, Configs(), Settings(), index, value, EtherRecord()};
-    return AnswerFrom(kDspLogParams, name, type, mode, value, q);
+    return AnswerFrom(kDspLogParams, *this, name, type, index, mode, value);
 }
 
 int CLpc18Document::HandlePeriphRequest(ParamRequestEx* request, const char* subName)
