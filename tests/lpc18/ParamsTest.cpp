@@ -610,6 +610,22 @@ TEST_F(ForwardTest, RequestComingBackWithTheOwnSenderAnswersZeroAndSendsNothing)
     EXPECT_TRUE(m_senderFrame.seen.empty());
 }
 
+TEST_F(ForwardTest, HostRequestIsAnsweredLikeAScriptQuery)
+{
+    // A request the host passes on from another plug-in carries that sender.
+    char buffer[256] = "";
+    ParamRequest request{"CFG_CPU_TARGET", 1, 0, 0, reinterpret_cast<std::intptr_t>(buffer),
+                         reinterpret_cast<CVRTpApp*>(0x30)};
+    EXPECT_EQ(m_app.HandleMessage(HostCommand::GetParam, PluginCpu, &request), 1);
+    EXPECT_STREQ(buffer, "LPC1857-EVB");
+    int value = kUnset;
+    ParamRequest packed{"CFG_LPC18_IO_DIGI_PIN_OFFSET", 0, 0x0305, 0, reinterpret_cast<std::intptr_t>(&value),
+                        reinterpret_cast<CVRTpApp*>(0x30)};
+    EXPECT_EQ(m_app.HandleMessage(HostCommand::GetParam, PluginCpu, &packed), 1);
+    EXPECT_EQ(value, 0x194);
+    EXPECT_TRUE(m_senderFrame.seen.empty());
+}
+
 TEST_F(ForwardTest, ExtendedRequestTravelsWholeWithTheOwnSender)
 {
     ParamRequestEx request{};
