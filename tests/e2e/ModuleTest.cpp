@@ -13,6 +13,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -186,6 +187,28 @@ TEST_F(ModuleTest, OpenTakesTheProjectsChipAndSaveAnswersOneOrZero)
     EXPECT_EQ(m_api->NewProject(nullptr), 0);
     EXPECT_EQ(m_api->OpenProject(saved.c_str()), 0);
     EXPECT_STREQ(Info().displayName, "LPC1857(LPC1857-EVB)");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ModuleTest, RoadsOfNewWithoutPathAndOfAProjectWithoutTarget)
+{
+    ASSERT_EQ(m_host.Start(m_config), 0);
+    EXPECT_EQ(m_api->NewProject(nullptr), 0);
+    EXPECT_EQ(m_api->ResetProject(0), 0);
+    EXPECT_STREQ(Info().displayName, "LPC1857(LPC1857-EVB)");
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orv-e2e-no-target";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path project = folder / "p.tqp";
+    std::ofstream(project) << "<OrvProject><CPU><chip vendor=\"NXP\" name=\"LPC1853\"/></CPU></OrvProject>";
+    EXPECT_EQ(m_api->OpenProject(Win(project.string()).c_str()), 0);
+    EXPECT_STREQ(Info().displayName, "LPC1853()");
+    // The target "" is not listed: no initial project.
+    char buffer[64] = "untouched";
+    EXPECT_EQ(m_api->HandleMessage(HostCommand::GetInitialProject, sizeof buffer, buffer), 0);
+    EXPECT_STREQ(buffer, "untouched");
+    EXPECT_TRUE(m_boxes.Calls().empty());
     std::filesystem::remove_all(folder);
 }
 
