@@ -204,9 +204,10 @@ struct StyleSheetCase {
     const char* name;
     LANGID language;
     const char* sheetFolder;      // folder of the plug-in description's style sheet
+    const char* sheet;            // its file name
     const char* variants;         // files written there: "name=content;..."
     bool answer;
-    const char* copied;           // content of <project folder>\view.xsl afterwards; null: absent
+    const char* copied;           // content of <project folder>\<sheet> afterwards; null: absent
 };
 
 class StyleSheetTest : public DocumentTest, public ::testing::WithParamInterface<StyleSheetCase> {};
@@ -224,7 +225,7 @@ TEST_P(StyleSheetTest, CopiesTheLanguagesSheetUnderItsPlainName)
         const std::size_t equals = variant.find('=');
         m_folder.Write(std::string(c.sheetFolder) + "/" + variant.substr(0, equals), variant.substr(equals + 1));
     }
-    m_app.GetPluginFile().m_strStyleSheet = m_folder.WinPath(std::string(c.sheetFolder) + "\\view.xsl");
+    m_app.GetPluginFile().m_strStyleSheet = m_folder.WinPath(std::string(c.sheetFolder) + "\\" + c.sheet);
     m_app.m_wLanguage = c.language;
 
     const std::string project = m_folder.WinPath("project\\p.xml");
@@ -234,9 +235,9 @@ TEST_P(StyleSheetTest, CopiesTheLanguagesSheetUnderItsPlainName)
     EXPECT_EQ(ChildTags(ReadTree(m_folder.SystemPath("project/p.xml")).get_child("OrvProject")).back(), "CPU");
     EXPECT_EQ(ReadTree(m_folder.SystemPath("project/p.xml")).get_child("OrvProject").count("CPU"), 2u);
 
-    const std::string destination = m_folder.SystemPath("project/view.xsl");
+    const std::string destination = m_folder.SystemPath(std::string("project/") + c.sheet);
     if (!c.copied) {
-        EXPECT_FALSE(OrvFileExists(m_folder.WinPath("project\\view.xsl").c_str()));
+        EXPECT_FALSE(OrvFileExists(m_folder.WinPath(std::string("project\\") + c.sheet).c_str()));
         return;
     }
     EXPECT_EQ(ReadBytes(destination), c.copied);
@@ -245,12 +246,15 @@ TEST_P(StyleSheetTest, CopiesTheLanguagesSheetUnderItsPlainName)
 INSTANTIATE_TEST_SUITE_P(
     Table, StyleSheetTest,
     ::testing::Values(
-        StyleSheetCase{"BuiltInLanguage", 1041, "sheets", "view.xsl=ja;view.1033.xsl=en", true, "ja"},
-        StyleSheetCase{"OtherLanguageVariant", 1033, "sheets", "view.xsl=ja;view.1033.xsl=en", true, "en"},
-        StyleSheetCase{"MissingVariant", 1033, "sheets", "view.xsl=ja", false, nullptr},
-        StyleSheetCase{"MissingSheet", 1041, "sheets", "other.xsl=x", false, nullptr},
-        StyleSheetCase{"SheetBesideTheProject", 1041, "project", "view.xsl=ja", true, "ja"},
-        StyleSheetCase{"VariantBesideTheProject", 1033, "project", "view.xsl=ja;view.1033.xsl=en", true, "en"}),
+        StyleSheetCase{"BuiltInLanguage", 1041, "sheets", "view.xsl", "view.xsl=ja;view.1033.xsl=en", true, "ja"},
+        StyleSheetCase{"OtherLanguageVariant", 1033, "sheets", "view.xsl", "view.xsl=ja;view.1033.xsl=en", true, "en"},
+        StyleSheetCase{"MissingVariant", 1033, "sheets", "view.xsl", "view.xsl=ja", false, nullptr},
+        StyleSheetCase{"MissingSheet", 1041, "sheets", "view.xsl", "other.xsl=x", false, nullptr},
+        StyleSheetCase{"SheetBesideTheProject", 1041, "project", "view.xsl", "view.xsl=ja", true, "ja"},
+        StyleSheetCase{"VariantBesideTheProject", 1033, "project", "view.xsl", "view.xsl=ja;view.1033.xsl=en", true,
+                       "en"},
+        StyleSheetCase{"SheetWithoutExtension", 1041, "sheets", "view", "view=ja;view.1033=en", true, "ja"},
+        StyleSheetCase{"VariantWithoutExtension", 1033, "sheets", "view", "view=ja;view.1033=en", true, "en"}),
     [](const ::testing::TestParamInfo<StyleSheetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, XmlSaveReplacesANewerSheetAndGivesItTheSourcesTimes)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,10 @@ TEST_F(RegisterTest, MemUsageHoldsOneTraceItemUpdatedInPlace)
     Configs().dspLog.use = true;
     Configs().dspLog.bufferCount = 10;
     EXPECT_EQ(HostMemUsage(), (std::vector<std::pair<std::string, int>>{{name, 224}}));
+
+    // A size beyond the item's range is held at its largest value.
+    Configs().dspLog.bufferCount = INT_MAX;
+    EXPECT_EQ(HostMemUsage(), (std::vector<std::pair<std::string, int>>{{name, INT_MAX}}));
 
     Configs().dspLog.use = false;
     EXPECT_EQ(HostMemUsage(), (std::vector<std::pair<std::string, int>>{{name, 0}}));
