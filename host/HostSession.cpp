@@ -113,7 +113,7 @@ CHostSession::Status CHostSession::Run(const HostAction& action, std::string& er
     if (name == "info")
         Info();
     else if (name == "new")
-        NewProject(action.argument);
+        return NewProject(action.argument, error);
     else if (name == "open")
         return OpenProject(action.argument, error);
     else if (name == "reset")
@@ -219,8 +219,12 @@ bool CHostSession::WriteHostPart(const std::string& path)
     return static_cast<bool>(out.flush());
 }
 
-void CHostSession::NewProject(const std::string& path)
+CHostSession::Status CHostSession::NewProject(const std::string& path, std::string& error)
 {
+    if (!path.empty() && !IsReadableFile(path)) {
+        error = "cannot read project file " + path;
+        return Unusable;
+    }
     m_hostPart.clear();
     if (!path.empty())
         KeepHostPart(path);
@@ -233,6 +237,7 @@ void CHostSession::NewProject(const std::string& path)
     if (!path.empty())
         m_out << " (values of " << path << ")";
     m_out << std::endl;
+    return Ok;
 }
 
 CHostSession::Status CHostSession::OpenProject(const std::string& path, std::string& error)

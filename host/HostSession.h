@@ -28,7 +28,7 @@ public:
     Status Run(const HostAction& action, std::string& error);
 
     void Info();
-    void NewProject(const std::string& path);
+    Status NewProject(const std::string& path, std::string& error);
     Status OpenProject(const std::string& path, std::string& error);
     void ResetProject();
     Status SaveProject(const std::string& path, std::string& error);
