@@ -65,6 +65,10 @@ public:
     virtual void RecalcLayout(BOOL notify = TRUE);
 
 private:
+    // CWnd's child-window Create stays out of a frame's interface; named
+    // here so that the hiding is deliberate.
+    using CWnd::Create;
+
     CView* m_pViewActive;
     HWND m_hWndViewActive;
 };
