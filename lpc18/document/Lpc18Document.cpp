@@ -1,6 +1,7 @@
 #include "lpc18/document/Lpc18Document.h"
 
 #include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/document/ClockArithmetic.h"
 #include "platform/Files.h"
 #include "util/Paths.h"
 
@@ -67,9 +68,14 @@ void CLpc18Document::Reset()
     m_bModified = false;
 }
 
+// The computed frequencies are not stored in the project file; they are
+// computed here so that validation, answers and generation see the tree of
+// the loaded values without a clock form having been shown.
 bool CLpc18Document::Open(const char* path)
 {
-    if (!path || !m_configs.Load(path, nullptr))
+    const bool loaded = path && m_configs.Load(path, nullptr);
+    ComputeClockTree(m_configs.clock);
+    if (!loaded)
         return false;
     m_bModified = false;
     m_strPath = path;
@@ -92,6 +98,7 @@ bool CLpc18Document::LoadDescription(const char* path)
         return false;
     LoadSubDescriptions(path, m_settings);
     m_configs.ApplyDescription(&m_settings);
+    ComputeClockTree(m_configs.clock);
     m_bModified = false;
     return true;
 }

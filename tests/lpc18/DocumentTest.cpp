@@ -79,6 +79,9 @@ TEST_F(DocumentTest, DescriptionLoadGivesTheChipsDefaults)
     EXPECT_FALSE(Configs().core.sleepMode);
     EXPECT_EQ(Configs().core.systickLevel, 224);
     EXPECT_EQ(Configs().clock.extFreq, 12000000u);
+    // The clock tree of the defaults is computed with them.
+    EXPECT_NE(Configs().clock.pll1.outFreq, 0u);
+    EXPECT_NE(Configs().clock.outClk[1].freq, 0u);
 }
 
 TEST_F(DocumentTest, OpenReadsTheProjectOverTheDefaults)
@@ -93,6 +96,9 @@ TEST_F(DocumentTest, OpenReadsTheProjectOverTheDefaults)
     ASSERT_EQ(Configs().core.exceptions.size(), 6u);
     EXPECT_EQ(Configs().core.exceptions[1].hdr, "app_hard_fault");
     EXPECT_EQ(Configs().clock.pll1.m, 15);
+    // Computed on open: crystal 12 MHz / N 1 x M 15.
+    EXPECT_EQ(Configs().clock.pll1.inFreq, 12000000u);
+    EXPECT_EQ(Configs().clock.pll1.outFreq, 180000000u);
     EXPECT_TRUE(Configs().clock.useEnetTx);
     ASSERT_EQ(Configs().uarts.size(), 4u);
     EXPECT_TRUE(Configs().uarts[0].use);
