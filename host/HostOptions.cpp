@@ -50,9 +50,9 @@ bool ParseHostInteger(const std::string& text, int& out)
     return ParseInt(text, INT_MIN, INT_MAX, out);
 }
 
-bool ParseParamQuery(const std::string& spec, ParamQuery& query)
+bool ParseParamQuery(const std::string& request, ParamQuery& query)
 {
-    std::string rest = spec;
+    std::string rest = request;
     ParamQuery parsed;
     if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, ":s") == 0) {
         parsed.text = true;

@@ -25,7 +25,7 @@ struct ParamQuery {
 bool ParseHostInteger(const std::string& text, int& out);
 
 // Parses NAME[:INDEX][:s]; false for an empty name or a malformed index.
-bool ParseParamQuery(const std::string& spec, ParamQuery& query);
+bool ParseParamQuery(const std::string& request, ParamQuery& query);
 
 struct HostOptions {
     bool help = false;

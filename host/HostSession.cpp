@@ -315,11 +315,11 @@ CHostSession::Status CHostSession::Validate()
     return valid ? Ok : FoundErrors;
 }
 
-void CHostSession::GetParam(const std::string& spec)
+void CHostSession::GetParam(const std::string& asked)
 {
     ParamQuery query;
-    if (!ParseParamQuery(spec, query)) {
-        m_out << spec << " not answered" << std::endl;
+    if (!ParseParamQuery(asked, query)) {
+        m_out << asked << " not answered" << std::endl;
         return;
     }
     int number = 0;
@@ -333,11 +333,11 @@ void CHostSession::GetParam(const std::string& spec)
         answered = m_api.HandleMessage(HostCommand::GetParam, PluginCpu, &request);
     }
     if (!answered) {
-        m_out << spec << " not answered" << std::endl;
+        m_out << asked << " not answered" << std::endl;
         return;
     }
     text.back() = '\0';
-    m_out << spec << " = ";
+    m_out << asked << " = ";
     if (query.text)
         m_out << Utf8(text.data());
     else

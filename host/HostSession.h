@@ -34,7 +34,7 @@ public:
     Status SaveProject(const std::string& path, std::string& error);
     Status Generate(const std::string& folder, std::string& error);
     Status Validate();
-    void GetParam(const std::string& spec);
+    void GetParam(const std::string& asked);
     void KernelObjects();
     void MemUsage();
 

@@ -79,16 +79,16 @@ int _utime64(const char* winPath, struct __utimbuf64* times) {
         errno = EINVAL;
         return -1;
     }
-    struct timespec spec[2];
+    struct timespec stamps[2];
     if (times == nullptr) {
-        spec[0].tv_sec = spec[1].tv_sec = 0;
-        spec[0].tv_nsec = spec[1].tv_nsec = UTIME_NOW;
+        stamps[0].tv_sec = stamps[1].tv_sec = 0;
+        stamps[0].tv_nsec = stamps[1].tv_nsec = UTIME_NOW;
     } else {
-        spec[0].tv_sec = static_cast<time_t>(times->actime);
-        spec[1].tv_sec = static_cast<time_t>(times->modtime);
-        spec[0].tv_nsec = spec[1].tv_nsec = 0;
+        stamps[0].tv_sec = static_cast<time_t>(times->actime);
+        stamps[1].tv_sec = static_cast<time_t>(times->modtime);
+        stamps[0].tv_nsec = stamps[1].tv_nsec = 0;
     }
-    return ::utimensat(AT_FDCWD, SystemPathFromWin(winPath).c_str(), spec, 0) == 0 ? 0 : -1;
+    return ::utimensat(AT_FDCWD, SystemPathFromWin(winPath).c_str(), stamps, 0) == 0 ? 0 : -1;
 }
 
 int _access(const char* winPath, int mode) {
