@@ -35,11 +35,16 @@ c:line('#include "lpc18_clock_cfg.h"')
 c:blank()
 
 -- 入力クロック
-local tree = gen.clockTree()
-local use32k, useExt, extClk = tree.use32k, tree.useExt, tree.ext
-local useEnetRx, enetRx, useEnetTx, enetTx = tree.useEnetRx, tree.enetRx, tree.useEnetTx, tree.enetTx
-local useGp, gpClkIn = tree.useGp, tree.gp
+local use32k = gen.flag('CFG_LPC18_CLOCK_USE_32K')
+local useExt = gen.flag('CFG_LPC18_CLOCK_USE_EXT')
+local extClk = gen.u32(gen.int('CFG_LPC18_CLOCK_EXT_CLK'))
 local extBypass = gen.int('CFG_LPC18_CLOCK_EXT_BYPASS')
+local useEnetRx = gen.flag('CFG_LPC18_CLOCK_USE_ENET_RX')
+local enetRx = gen.u32(gen.int('CFG_LPC18_CLOCK_ENET_RX_CLK'))
+local useEnetTx = gen.flag('CFG_LPC18_CLOCK_USE_ENET_TX')
+local enetTx = gen.u32(gen.int('CFG_LPC18_CLOCK_ENET_TX_CLK'))
+local useGp = gen.flag('CFG_LPC18_CLOCK_USE_GP')
+local gpClkIn = gen.u32(gen.int('CFG_LPC18_CLOCK_GP_CLKIN'))
 
 h:line('/* 入力クロック */')
 h:define('LPC18_CLOCK_IRC_HZ', '12000000u')
@@ -61,14 +66,20 @@ h:define('LPC18_CGU_XTAL_OSC_CTRL', gen.hex(xtal))
 h:define('LPC18_CREG0_32KHZ', gen.hex(use32k and 0x2 or 0x8))
 h:blank()
 
+-- 周波数は構成ツールが計算した値。停止している PLL やベースクロックにもソースからの周波数が
+-- 入るので、停止は注記で示す。
+local function stopped(used)
+  return used and '' or ' (停止)'
+end
+
 -- PLL0USB: M 分周器と N/P 分周器の設定語はパラメータそのもの
-local pll0En, pll0Sel, pll0M = tree.pll0.enable, tree.pll0.source, tree.pll0.m
--- 画面で計算された周波数 (未計算なら 0) は使わず、入力から求めた値を書く
-gen.int('CFG_LPC18_CLOCK_PLLFCLKOUT0')
-local pll0Out = tree.frequency(7)
+local pll0En = gen.flag('CFG_LPC18_CLOCK_PLLCLKEN0')
+local pll0Sel = gen.int('CFG_LPC18_CLOCK_PLLCLKSEL0')
+local pll0M = gen.int('CFG_LPC18_CLOCK_PLLMSEL0')
+local pll0Out = gen.u32(gen.int('CFG_LPC18_CLOCK_PLLFCLKOUT0'))
 local pll0Mdiv = gen.int('CFG_LPC18_CLOCK_PLL0_MDIV')
 local pll0Np = gen.int('CFG_LPC18_CLOCK_PLL0_NPDIV')
-h:line('/* PLL0USB: %s */', pll0En and string.format('%s から %u Hz', sourceName(pll0Sel), pll0Out) or '停止')
+h:line('/* PLL0USB: %s から %u Hz%s */', sourceName(pll0Sel), pll0Out, stopped(pll0En))
 h:define('LPC18_PLL0USB_ENABLE', pll0En and 1 or 0)
 h:define('LPC18_PLL0USB_M', pll0M)
 h:define('LPC18_PLL0USB_HZ', pll0Out .. 'u')
@@ -79,13 +90,15 @@ h:define('LPC18_CGU_PLL0USB_NP_DIV', gen.hex(pll0Np), 'PDEC | NDEC << 12')
 h:blank()
 
 -- PLL1: 直接出力モード (Fout = Fin / N * M)
-local pll1En, pll1Sel, pll1N, pll1M = tree.pll1.enable, tree.pll1.source, tree.pll1.n, tree.pll1.m
-gen.int('CFG_LPC18_CLOCK_PLLFCLKOUT1')
-local pll1Out = tree.frequency(9)
+local pll1En = gen.flag('CFG_LPC18_CLOCK_PLLCLKEN1')
+local pll1Sel = gen.int('CFG_LPC18_CLOCK_PLLCLKSEL1')
+local pll1N = gen.int('CFG_LPC18_CLOCK_PLLNSEL1')
+local pll1M = gen.int('CFG_LPC18_CLOCK_PLLMSEL1')
+local pll1Out = gen.u32(gen.int('CFG_LPC18_CLOCK_PLLFCLKOUT1'))
 if pll1N < 1 or pll1N > 4 or pll1M < 1 or pll1M > 256 then
   error(string.format('PLL1 の分周値 N=%d, M=%d が設定できる範囲を超えています', pll1N, pll1M))
 end
-h:line('/* PLL1: %s */', pll1En and string.format('%s から %u Hz', sourceName(pll1Sel), pll1Out) or '停止')
+h:line('/* PLL1: %s から %u Hz%s */', sourceName(pll1Sel), pll1Out, stopped(pll1En))
 h:define('LPC18_PLL1_ENABLE', pll1En and 1 or 0)
 h:define('LPC18_PLL1_N', pll1N)
 h:define('LPC18_PLL1_M', pll1M)
@@ -96,7 +109,8 @@ h:define('LPC18_CGU_PLL1_CTRL', gen.hex(bit.bor(powerDown(pll1En), bit.lshift(1,
                                                 clkSel(pll1Sel))))
 h:blank()
 
--- 整数分周器 IDIVA..IDIVE: 分周値のビット幅は A が 2、B-D が 4、E が 8
+-- 整数分周器 IDIVA..IDIVE: 分周値のビット幅は A が 2、B-D が 4、E が 8。
+-- 分周器の出力周波数は問い合わせられないので、表にはソースと分周値だけを書く。
 local idivCount = gen.int('CFG_LPC18_CLOCK_IDIV_CNT')
 local idivBits = { [0] = 2, 4, 4, 4, 8 }
 h:line('/* 整数分周器 */')
@@ -104,14 +118,16 @@ h:define('LPC18_IDIV_COUNT', idivCount)
 c:line('/* 整数分周器 IDIVA..IDIVE の CTRL レジスタ値 */')
 c:line('const uint32_t lpc18_idiv_ctrl[LPC18_IDIV_COUNT] = {')
 for i = 0, idivCount - 1 do
-  local use, source, divider = tree.idiv[i].use, tree.idiv[i].source, tree.idiv[i].divider
+  local use = gen.flag('CFG_LPC18_CLOCK_IDIV_USE', i)
+  local source = gen.int('CFG_LPC18_CLOCK_IDIV_CLKSEL', i)
+  local divider = gen.int('CFG_LPC18_CLOCK_IDIV', i)
   local limit = bit.lshift(1, idivBits[i] or 8)
   if use and (divider < 1 or divider > limit) then
     error(string.format('IDIV%s の分周値 %d は 1 から %d の範囲で設定してください', string.char(65 + i), divider, limit))
   end
   local word = bit.bor(powerDown(use), bit.lshift(math.max(divider - 1, 0), 2), AUTOBLOCK, clkSel(source))
-  c:line('    %s,  /* IDIV%s: %s / %d = %u Hz%s */', gen.hex(word), string.char(65 + i), sourceName(source), divider,
-         tree.frequency(12 + i), use and '' or ' (停止)')
+  c:line('    %s,  /* IDIV%s: %s / %d%s */', gen.hex(word), string.char(65 + i), sourceName(source), divider,
+         stopped(use))
 end
 c:line('};')
 c:blank()
@@ -124,14 +140,12 @@ c:line('/* ベースクロックの設定表: CGU のレジスタオフセットと値 */')
 c:line('const lpc18_base_clock_t lpc18_base_clocks[LPC18_BASE_CLOCK_COUNT] = {')
 local baseCount = 0
 for i = 0, outCount - 1 do
-  local use, source = tree.base[i].use, tree.base[i].source
-  gen.int('CFG_LPC18_CLOCK_OUTCLK', i)
-  local freq = tree.baseFrequency(i)
+  local base = gen.baseClock(i)
   local name = baseNames[i]
   if name then
     baseCount = baseCount + 1
-    h:define('LPC18_BASE_' .. name .. '_CLK_HZ', freq .. 'u', use and sourceName(source) or '停止')
-    local word = bit.bor(powerDown(use), AUTOBLOCK, clkSel(source))
+    h:define('LPC18_BASE_' .. name .. '_CLK_HZ', base.freq .. 'u', sourceName(base.source) .. stopped(base.use))
+    local word = bit.bor(powerDown(base.use), AUTOBLOCK, clkSel(base.source))
     c:line('    { 0x%03X, %s },  /* BASE_%s_CLK */', 0x05C + 4 * i, gen.hex(word), name)
   end
 end

@@ -20,7 +20,7 @@ local t = timers[timer] or error('ディスパッチ履歴のタイマ番号が範囲外です: ' ..
 if use and count < 1 then
   error('ディスパッチ履歴のバッファ数は 1 以上にしてください')
 end
-local clock = gen.clockTree().baseFrequency(BASE_M3)
+local clock = gen.baseClock(BASE_M3).freq
 
 local h = gen.open('.h', 'ディスパッチ履歴の構成')
 h:line('#include <stdint.h>')

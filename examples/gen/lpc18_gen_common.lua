@@ -101,77 +101,14 @@ function M.open(suffix, title)
   return output
 end
 
--- クロックツリー: 入力クロックと各段のソース選択から周波数を求める。
--- 周波数は構成ツールの画面で計算されるため、画面を開かずに生成しても同じ結果になるよう
--- ここで計算し直す。停止している入力、PLL、分周器、ベースクロックは 0 Hz。
-function M.clockTree()
-  local t = {
-    use32k = M.flag('CFG_LPC18_CLOCK_USE_32K'),
-    useExt = M.flag('CFG_LPC18_CLOCK_USE_EXT'),
-    ext = M.u32(M.int('CFG_LPC18_CLOCK_EXT_CLK')),
-    useEnetRx = M.flag('CFG_LPC18_CLOCK_USE_ENET_RX'),
-    enetRx = M.u32(M.int('CFG_LPC18_CLOCK_ENET_RX_CLK')),
-    useEnetTx = M.flag('CFG_LPC18_CLOCK_USE_ENET_TX'),
-    enetTx = M.u32(M.int('CFG_LPC18_CLOCK_ENET_TX_CLK')),
-    useGp = M.flag('CFG_LPC18_CLOCK_USE_GP'),
-    gp = M.u32(M.int('CFG_LPC18_CLOCK_GP_CLKIN')),
-    pll0 = { enable = M.flag('CFG_LPC18_CLOCK_PLLCLKEN0'), source = M.int('CFG_LPC18_CLOCK_PLLCLKSEL0'),
-             m = M.int('CFG_LPC18_CLOCK_PLLMSEL0') },
-    pll1 = { enable = M.flag('CFG_LPC18_CLOCK_PLLCLKEN1'), source = M.int('CFG_LPC18_CLOCK_PLLCLKSEL1'),
-             n = M.int('CFG_LPC18_CLOCK_PLLNSEL1'), m = M.int('CFG_LPC18_CLOCK_PLLMSEL1') },
-    idiv = {},
-    base = {},
+-- ベースクロック i (CGU の BASE_*_CLK レジスタの順): 使用フラグ、ソース (CLK_SEL の値) と
+-- 構成ツールが計算した周波数。周波数はソースの周波数そのもので、使用フラグでは 0 にならない。
+function M.baseClock(i)
+  return {
+    use = M.flag('CFG_LPC18_CLOCK_OUTCLK_USE', i),
+    source = M.int('CFG_LPC18_CLOCK_OUTCLK_CLKSEL', i),
+    freq = M.u32(M.int('CFG_LPC18_CLOCK_OUTCLK', i)),
   }
-  for i = 0, 4 do
-    t.idiv[i] = { use = M.flag('CFG_LPC18_CLOCK_IDIV_USE', i), source = M.int('CFG_LPC18_CLOCK_IDIV_CLKSEL', i),
-                  divider = M.int('CFG_LPC18_CLOCK_IDIV', i) }
-  end
-  for i = 0, 27 do
-    t.base[i] = { use = M.flag('CFG_LPC18_CLOCK_OUTCLK_USE', i), source = M.int('CFG_LPC18_CLOCK_OUTCLK_CLKSEL', i) }
-  end
-
-  -- ソース (CLK_SEL の値) の周波数。分周器が互いを選ぶ循環は 0 Hz。
-  function t.frequency(source, depth)
-    depth = depth or 0
-    if depth > 8 then
-      return 0
-    end
-    if source == 0 then
-      return t.use32k and 32768 or 0
-    elseif source == 1 then
-      return 12000000
-    elseif source == 2 then
-      return t.useEnetRx and t.enetRx or 0
-    elseif source == 3 then
-      return t.useEnetTx and t.enetTx or 0
-    elseif source == 4 then
-      return t.useGp and t.gp or 0
-    elseif source == 6 then
-      return t.useExt and t.ext or 0
-    elseif source == 7 then
-      return t.pll0.enable and t.frequency(t.pll0.source, depth + 1) * 2 * t.pll0.m or 0
-    elseif source == 9 then
-      if not t.pll1.enable or t.pll1.n <= 0 then
-        return 0
-      end
-      return math.floor(t.frequency(t.pll1.source, depth + 1) / t.pll1.n) * t.pll1.m
-    elseif source >= 12 and source <= 16 then
-      local d = t.idiv[source - 12]
-      if not d.use or d.divider <= 0 then
-        return 0
-      end
-      return math.floor(t.frequency(d.source, depth + 1) / d.divider)
-    end
-    return 0
-  end
-
-  -- ベースクロック i の周波数
-  function t.baseFrequency(i)
-    local b = t.base[i]
-    return b.use and t.frequency(b.source) or 0
-  end
-
-  return t
 end
 
 return M

@@ -12,8 +12,9 @@ local intNo = gen.int('CFG_SYSTICK_INTNO')
 local isr = gen.text('CFG_SYSTICK_ISR')
 local exinf = gen.text('CFG_SYSTICK_EXINF')
 local init = gen.text('CFG_SYSTICK_INIT')
-local coreClock = gen.clockTree().baseFrequency(BASE_M3)
-if use and coreClock == 0 then
+local m3 = gen.baseClock(BASE_M3)
+local coreClock = m3.freq
+if use and (not m3.use or coreClock == 0) then
   error('BASE_M3_CLK ‚ª’âŽ~‚µ‚Ä‚¢‚é‚½‚ß SysTick ‚ðŽg‚¦‚Ü‚¹‚ñ')
 end
 local reload = math.floor(coreClock / TICK_HZ) - 1

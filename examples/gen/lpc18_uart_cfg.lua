@@ -12,7 +12,6 @@ if gen.int('CFG_PERIPH_UART') ~= count then
   error('CFG_LPC18_UART_COUNT と CFG_PERIPH_UART が一致しません')
 end
 local init = gen.text('CFG_LPC18_UART_INIT')
-local tree = gen.clockTree()
 
 local channels = {}
 for i = 0, count - 1 do
@@ -24,6 +23,10 @@ for i = 0, count - 1 do
     local id = gen.text('CFG_LPC18_UARTID', i)
     if gen.text('CFG_PERIPH_UARTID', i) ~= id then
       error(string.format('UART%d のデバイス ID が一致しません', i))
+    end
+    local clock = gen.baseClock(BASE_UART0 + i)
+    if not clock.use or clock.freq == 0 then
+      error(string.format('UART%d のベースクロック BASE_UART%d_CLK が停止しています', i, i))
     end
     local ch = {
       index = i,
@@ -39,13 +42,10 @@ for i = 0, count - 1 do
       trigger = gen.int('CFG_LPC18_UART_RTRG', i),
       txSem = gen.text('CFG_LPC18_UART_TX_SEMID', i),
       rxSem = gen.text('CFG_LPC18_UART_RX_SEMID', i),
-      clock = tree.baseFrequency(BASE_UART0 + i),
+      clock = clock.freq,
     }
     if ch.irq == 0 then
       error(string.format('UART%d の割込み番号が記述にありません', i))
-    end
-    if ch.clock == 0 then
-      error(string.format('UART%d のベースクロック BASE_UART%d_CLK が停止しています', i, i))
     end
     if ch.txSize <= 0 or ch.rxSize <= 0 then
       error(string.format('UART%d のバッファサイズが 0 です', i))

@@ -10,11 +10,11 @@
 
 /* 整数分周器 IDIVA..IDIVE の CTRL レジスタ値 */
 const uint32_t lpc18_idiv_ctrl[LPC18_IDIV_COUNT] = {
-    0x01000801,  /* IDIVA: IRC / 1 = 0 Hz (停止) */
-    0x09000804,  /* IDIVB: PLL1 / 2 = 90000000 Hz */
-    0x01000801,  /* IDIVC: IRC / 1 = 0 Hz (停止) */
-    0x01000801,  /* IDIVD: IRC / 1 = 0 Hz (停止) */
-    0x01000801,  /* IDIVE: IRC / 1 = 0 Hz (停止) */
+    0x01000801,  /* IDIVA: IRC / 1 (停止) */
+    0x09000804,  /* IDIVB: PLL1 / 2 */
+    0x01000801,  /* IDIVC: IRC / 1 (停止) */
+    0x01000801,  /* IDIVD: IRC / 1 (停止) */
+    0x01000801,  /* IDIVE: IRC / 1 (停止) */
 };
 
 /* ベースクロックの設定表: CGU のレジスタオフセットと値 */

@@ -24,10 +24,10 @@
 #define LPC18_CGU_XTAL_OSC_CTRL              0x00000000
 #define LPC18_CREG0_32KHZ                    0x00000008
 
-/* PLL0USB: í‚é~ */
+/* PLL0USB: êÖèªî≠êUäÌ Ç©ÇÁ 480000000 Hz (í‚é~) */
 #define LPC18_PLL0USB_ENABLE                 0
 #define LPC18_PLL0USB_M                      20
-#define LPC18_PLL0USB_HZ                     0u
+#define LPC18_PLL0USB_HZ                     480000000u
 #define LPC18_CGU_PLL0USB_CTRL               0x06000811
 #define LPC18_CGU_PLL0USB_MDIV               0x06167FFA      /* MDEC | SELP << 17 | SELI << 22 */
 #define LPC18_CGU_PLL0USB_NP_DIV             0x00302062      /* PDEC | NDEC << 12 */
@@ -44,26 +44,26 @@
 
 /* ÉxÅ[ÉXÉNÉçÉbÉNÇÃé¸îgêî */
 #define LPC18_BASE_SAFE_CLK_HZ               12000000u       /* IRC */
-#define LPC18_BASE_USB0_CLK_HZ               0u              /* í‚é~ */
-#define LPC18_BASE_USB1_CLK_HZ               0u              /* í‚é~ */
+#define LPC18_BASE_USB0_CLK_HZ               480000000u      /* PLL0USB (í‚é~) */
+#define LPC18_BASE_USB1_CLK_HZ               12000000u       /* IRC (í‚é~) */
 #define LPC18_BASE_M3_CLK_HZ                 180000000u      /* PLL1 */
 #define LPC18_BASE_SPIFI_CLK_HZ              90000000u       /* IDIVB */
 #define LPC18_BASE_PHY_RX_CLK_HZ             50000000u       /* ENET_TX_CLK */
 #define LPC18_BASE_PHY_TX_CLK_HZ             50000000u       /* ENET_TX_CLK */
 #define LPC18_BASE_APB1_CLK_HZ               180000000u      /* PLL1 */
 #define LPC18_BASE_APB3_CLK_HZ               180000000u      /* PLL1 */
-#define LPC18_BASE_LCD_CLK_HZ                0u              /* í‚é~ */
-#define LPC18_BASE_SDIO_CLK_HZ               0u              /* í‚é~ */
+#define LPC18_BASE_LCD_CLK_HZ                12000000u       /* IRC (í‚é~) */
+#define LPC18_BASE_SDIO_CLK_HZ               180000000u      /* PLL1 (í‚é~) */
 #define LPC18_BASE_SSP0_CLK_HZ               180000000u      /* PLL1 */
 #define LPC18_BASE_SSP1_CLK_HZ               180000000u      /* PLL1 */
 #define LPC18_BASE_UART0_CLK_HZ              180000000u      /* PLL1 */
 #define LPC18_BASE_UART1_CLK_HZ              180000000u      /* PLL1 */
 #define LPC18_BASE_UART2_CLK_HZ              180000000u      /* PLL1 */
 #define LPC18_BASE_UART3_CLK_HZ              180000000u      /* PLL1 */
-#define LPC18_BASE_OUT_CLK_HZ                0u              /* í‚é~ */
-#define LPC18_BASE_APLL_CLK_HZ               0u              /* í‚é~ */
-#define LPC18_BASE_CGU_OUT0_CLK_HZ           0u              /* í‚é~ */
-#define LPC18_BASE_CGU_OUT1_CLK_HZ           0u              /* í‚é~ */
+#define LPC18_BASE_OUT_CLK_HZ                12000000u       /* IRC (í‚é~) */
+#define LPC18_BASE_APLL_CLK_HZ               12000000u       /* IRC (í‚é~) */
+#define LPC18_BASE_CGU_OUT0_CLK_HZ           12000000u       /* IRC (í‚é~) */
+#define LPC18_BASE_CGU_OUT1_CLK_HZ           12000000u       /* IRC (í‚é~) */
 #define LPC18_BASE_CLOCK_COUNT               21
 
 #define LPC18_EMC_CLOCK_DIV                  2
