@@ -362,8 +362,8 @@ bool CORVTrlCpuLPC18::BuildForms()
     m_formManager.SetFrameWnd(dynamic_cast<CFrameWnd*>(m_pMainWnd));
     const CLpc18Settings* settings = dynamic_cast<const CLpc18Settings*>(m_pDocument->GetSettings());
     auto count = [settings](const char* name) { return settings ? settings->GetPeriphCount(name) : 0; };
-    const int uartCount = count("uart");
-    const int etherCount = count("ether");
+    const int uartCount = settings ? settings->GetChannelCount("uart") : 0;
+    const int etherCount = settings ? settings->GetChannelCount("ether") : 0;
     const bool netStack = IsNetStackAvailable();
 
     CVRTpStaticModuleResource resource;

@@ -108,10 +108,10 @@ void CLpc18Configs::ApplyDescription(CLpc18Settings* settings)
     core.Copy(settings->GetCoreDefaults());
     clock = settings->GetClockDefaults();
     ApplyPinDefaults(settings);
-    const int uartCount = settings->GetPeriphCount("uart");
+    const int uartCount = settings->GetChannelCount("uart");
     for (int i = 0; i < uartCount; ++i)
         uarts.push_back(settings->GetUartDefaults(i));
-    const int etherCount = settings->GetPeriphCount("ether");
+    const int etherCount = settings->GetChannelCount("ether");
     for (int i = 0; i < etherCount; ++i)
         ethers.push_back(settings->GetEtherDefaults(i));
     const int timerCount = settings->GetPeriphCount("tmr");

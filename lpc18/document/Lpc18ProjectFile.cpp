@@ -647,7 +647,7 @@ bool LoadProjectCpuSection(CLpc18Configs& configs, const char* path)
     }
 
     if (configs.ethers.empty() && settings) {
-        const int etherCount = settings->GetPeriphCount("ether");
+        const int etherCount = settings->GetChannelCount("ether");
         for (int i = 0; i < etherCount; ++i)
             configs.ethers.push_back(settings->GetEtherDefaults(i));
     }

@@ -15,6 +15,7 @@
 #include "util/Numbers.h"
 #include "util/Paths.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using boost::property_tree::ptree;
@@ -147,8 +148,22 @@ void CLpc18Settings::Clear()
     dspLogSettings.Clear();
 }
 
+bool CLpc18Settings::Load(const std::string& path)
+{
+    m_rootRead = false;
+    if (!CVRTWemelSettings::Load(path))
+        return false;
+    if (!m_rootRead) {
+        chip.Clear();
+        ScriptFiles.clear();
+        CopyFiles.clear();
+    }
+    return true;
+}
+
 void CLpc18Settings::Read(const ptree& node, CVRTWemelElement* parent)
 {
+    m_rootRead = true;
     this->parent = parent;
     chip.Clear();
     // Emptied here rather than after "Configurations", so that a description
@@ -332,6 +347,11 @@ int CLpc18Settings::GetPeriphCount(const std::string& name) const
 {
     const auto found = chip.peripherals.find(name);
     return found == chip.peripherals.end() ? 0 : found->second;
+}
+
+int CLpc18Settings::GetChannelCount(const std::string& name) const
+{
+    return std::max(0, std::min(GetPeriphCount(name), kMaxChannels));
 }
 
 bool ReadChipByName(const std::string& chipName, CLpc18Settings& settings, const ptree& chips)

@@ -65,6 +65,10 @@ public:
     // elements of "Configurations" and the lists of "SourceGeneration". A
     // missing section ends the reading and keeps what was read. Never throws.
     void Read(const boost::property_tree::ptree& node, WEMEL::CVRTWemelElement* parent) override;
+    // The base Load; a document without elements, which has no root to
+    // read, also empties the chip element and the lists, as a root without
+    // sections does.
+    bool Load(const std::string& path) override;
 
     // Defaults of the project values, built anew on every call.
     CPU::Tersa::CVRTCpuCortexM GetCoreDefaults() const;
@@ -83,6 +87,11 @@ public:
     bool GetClockRange(long& lower, long& upper, const std::string& name) const;
     // The chip's count of that peripheral; 0 when not listed.
     int GetPeriphCount(const std::string& name) const;
+    // The number of channels (records, forms) made for the count of name:
+    // the count, at most kMaxChannels; 0 when it is not above 0. A count
+    // past any real chip must not make the plug-in exhaust its memory.
+    int GetChannelCount(const std::string& name) const;
+    static constexpr int kMaxChannels = 256;
 
     WEMEL::CVRTWemelChip chip;
     std::vector<std::string> ScriptFiles; // generation scripts of the description root
@@ -90,6 +99,9 @@ public:
     CLpc18IOSettings ioSettings;
     CEtherSettings etherSettings;
     CDspLogSettings dspLogSettings;
+
+private:
+    bool m_rootRead = false; // set by Read, for Load
 };
 
 // Reads the first "chip" child of chips whose "name" equals chipName into

@@ -6,6 +6,7 @@
 #include "model/wemel/VRTWemelComboBox.h"
 #include "model/wemel/WemelFactory.h"
 #include "platform/Hooks.h"
+#include "tests/hostile/HostileDocument.h"
 #include "tests/util/TempFolder.h"
 #include "util/Numbers.h"
 #include "util/XmlReader.h"
@@ -170,6 +171,10 @@ TEST(HostileFixtures, KeptFuzzerFindingsReadWithoutFault)
         } else if (name.rfind("plugin_file_", 0) == 0) {
             CVRTpPluginFileCpu file;
             file.Load(path.c_str(), error);
+        } else if (name.rfind("settings_", 0) == 0) {
+            ReadSettingsFixture(entry.path().string());
+        } else if (name.rfind("project_file_", 0) == 0) {
+            ReadProjectFileFixture(entry.path().string());
         } else {
             ADD_FAILURE() << "fixture of no known reader";
         }
