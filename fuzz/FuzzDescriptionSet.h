@@ -2,6 +2,7 @@
 // replace one of its files with the input.
 #pragma once
 
+#include "framework/ORVTrlCpuLPC18.h"
 #include "platform/Files.h"
 
 #include <filesystem>
@@ -34,5 +35,17 @@ public:
 private:
     std::filesystem::path m_folder;
 };
+
+// Makes the examples' chip (LPC1857) the application's chip selection, so
+// that the description is read for a described chip and its further files
+// (port, Ethernet, dispatch trace) are loaded too.
+inline void SelectExampleChip()
+{
+    static CORVTrlCpuLPC18 app;
+    const HostStartInfo host{nullptr, 1041, "", ""};
+    const ChipSelection chip{"NXP", "LPC1857", "-"};
+    app.Start(&host, &chip, "");
+    thePlugin = &app;
+}
 
 } // namespace fuzz

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const fuzz::DescriptionSet set;
     static const fuzz::InputFile input(".tqp");
-    static const bool silenced = (fuzz::SilenceMessageBoxes(), true);
+    static const bool silenced = (fuzz::SilenceMessageBoxes(), fuzz::SelectExampleChip(), true);
     (void)silenced;
     static CLpc18Settings* settings = [] {
         auto* loaded = new CLpc18Settings;

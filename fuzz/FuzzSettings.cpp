@@ -1,8 +1,11 @@
 // A chip description markup file loaded into the chip settings with its port,
-// Ethernet and dispatch-trace descriptions. The first input byte picks the
-// file of the example set that the rest of the input replaces.
+// Ethernet and dispatch-trace descriptions, for the examples' chip; the
+// default getters and the project values' defaults then read the result.
+// The first input byte picks the file of the example set that the rest of
+// the input replaces.
 #include "fuzz/FuzzDescriptionSet.h"
 #include "fuzz/FuzzInput.h"
+#include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
 
 #include <fstream>
@@ -22,7 +25,7 @@ void Restore(const fuzz::DescriptionSet& set, const std::string& name)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const fuzz::DescriptionSet set;
-    static const bool silenced = (fuzz::SilenceMessageBoxes(), true);
+    static const bool silenced = (fuzz::SilenceMessageBoxes(), fuzz::SelectExampleChip(), true);
     (void)silenced;
     if (size == 0)
         return 0;
@@ -45,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     settings.GetDspLogDefaults(2);
     settings.GetUartCommonDriver();
+    CLpc18Configs configs(&settings);
+    configs.ApplyDescription(&settings);
     Restore(set, file);
     return 0;
 }
