@@ -659,6 +659,8 @@ void ReadSettingsFixture(const std::string& systemPath)
     set.LoadDescription(settings);
     CLpc18Configs configs(&settings);
     configs.ApplyDescription(&settings);
+    EXPECT_LE(configs.uarts.size(), static_cast<std::size_t>(CLpc18Settings::kMaxChannels));
+    EXPECT_LE(configs.ethers.size(), static_cast<std::size_t>(CLpc18Settings::kMaxChannels));
     settings.GetDspLogDefaults(settings.GetPeriphCount("tmr"));
     settings.GetUartCommonDriver();
 }
