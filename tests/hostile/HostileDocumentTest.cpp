@@ -6,6 +6,7 @@
 // message box and leaves the loaded tree as it was; anything it accepts is
 // read as far as it goes, unreadable values taking their defaults.
 #include "tests/hostile/HostileDocument.h"
+#include "tests/hostile/HostileText.h"
 
 #include "framework/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Configs.h"
@@ -32,6 +33,9 @@
 
 namespace {
 
+using hostile::BinaryBytes;
+using hostile::Repeat;
+
 using WEMEL::CVRTWemelElement;
 
 // The description files of the set, in the order of the fuzzer's selector.
@@ -56,23 +60,6 @@ std::string ReadSystemFile(const std::string& path)
 std::string Example(const std::string& name)
 {
     return ReadSystemFile(std::string(ORV_EXAMPLE_CFG) + "/" + name);
-}
-
-std::string Repeat(const std::string& text, std::size_t count)
-{
-    std::string result;
-    result.reserve(text.size() * count);
-    for (std::size_t i = 0; i < count; ++i)
-        result += text;
-    return result;
-}
-
-std::string BinaryBytes()
-{
-    std::string bytes;
-    for (int i = 0; i < 4096; ++i)
-        bytes += static_cast<char>((i * 7919) & 0xFF);
-    return bytes;
 }
 
 // text with insert placed right after the first occurrence of marker.

@@ -7,6 +7,7 @@
 #include "model/wemel/WemelFactory.h"
 #include "platform/Hooks.h"
 #include "tests/hostile/HostileDocument.h"
+#include "tests/hostile/HostileText.h"
 #include "tests/util/TempFolder.h"
 #include "util/Numbers.h"
 #include "util/XmlReader.h"
@@ -20,16 +21,10 @@
 
 namespace {
 
-const char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+using hostile::BinaryBytes;
+using hostile::Repeat;
 
-std::string Repeat(const std::string& text, std::size_t count)
-{
-    std::string result;
-    result.reserve(text.size() * count);
-    for (std::size_t i = 0; i < count; ++i)
-        result += text;
-    return result;
-}
+const char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 struct HostileInput {
     const char* name;
@@ -37,14 +32,6 @@ struct HostileInput {
     bool tinyXmlReads;   // what the plug-in and chip description readers answer
     bool treeReads;      // what the property-tree reader answers
 };
-
-std::string BinaryBytes()
-{
-    std::string bytes;
-    for (int i = 0; i < 4096; ++i)
-        bytes += static_cast<char>((i * 7919) & 0xFF);
-    return bytes;
-}
 
 const std::vector<HostileInput>& Inputs()
 {
