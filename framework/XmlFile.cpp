@@ -63,7 +63,9 @@ bool FindTooDeepNesting(const std::string& text, NestingScan& scan)
         } else if (i + 1 < size && (text[i + 1] == '!' || text[i + 1] == '?')) {
             skipPast(">");
         } else if (i + 1 < size && text[i + 1] == '/') {
-            --scan.depth;
+            // An end tag outside every element closes nothing for the parser.
+            if (scan.depth > 0)
+                --scan.depth;
             skipPast(">");
         } else {
             const std::size_t start = i;

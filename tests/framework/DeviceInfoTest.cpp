@@ -103,11 +103,19 @@ TEST_F(DeviceInfoTest, UnreadableFilesLeaveTheListUnchanged)
     std::string deep = "<r>";
     for (int i = 0; i < 50000; ++i)
         deep += "<chip>";
+    // End tags outside every element close nothing: they do not lift the
+    // nesting limit for the elements after them.
+    std::string stray;
+    for (int i = 0; i < 200000; ++i)
+        stray += "</x>";
+    for (int i = 0; i < 200256; ++i)
+        stray += "<chip>";
     const std::pair<const char*, std::string> bad[] = {
         {"empty.xml", ""},
         {"binary.xml", std::string("\0\x01\x02\xff<chip name=\"Z\"", 17)},
         {"malformed.xml", "<r><chip name=\"Z\"></r>"},
         {"deep.xml", deep},
+        {"stray.xml", stray},
         {"folder", ""},
     };
     std::filesystem::create_directory(m_folder.SystemPath("dir"));
