@@ -76,11 +76,14 @@ void CLpc18Document::RegisterDspLogTimer(int timer, bool use)
 
 std::intptr_t CLpc18Document::UpdateNetBufCount()
 {
-    int sum = 0;
+    // Summed wide and held to the range of an int: the counts come from the
+    // project file.
+    long long total = 0;
     for (const EtherRecord& ether : m_configs.ethers) {
         if (ether.use)
-            sum += ether.rxBuffers;
+            total += ether.rxBuffers;
     }
+    const int sum = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
     ParamRequest request{"CFG_PYLO_NETBUF_CNT_ADD", 0, 0, 1, sum, nullptr};
     return SendToHost(HostMessage::RequestParameter, PluginNetStack, reinterpret_cast<LPARAM>(&request));
 }

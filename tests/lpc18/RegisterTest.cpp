@@ -140,8 +140,19 @@ TEST_F(RegisterTest, NetBufCountSumsTheReceiveBuffersOfUsedChannels)
     Configs().ethers.clear();
     m_document->UpdateNetBufCount();
 
+    // Counts from a project file past the range of the sum are held to it.
+    Configs().ethers.assign(2, EtherRecord());
+    for (EtherRecord& ether : Configs().ethers) {
+        ether.use = true;
+        ether.rxBuffers = INT_MAX;
+    }
+    m_document->UpdateNetBufCount();
+    for (EtherRecord& ether : Configs().ethers)
+        ether.rxBuffers = INT_MIN;
+    m_document->UpdateNetBufCount();
+
     const std::vector<HostParamRequest>& requests = m_frame.ParamRequests();
-    ASSERT_EQ(requests.size(), 2u);
+    ASSERT_EQ(requests.size(), 4u);
     for (const HostParamRequest& request : requests) {
         EXPECT_EQ(request.message, static_cast<UINT>(HostMessage::RequestParameter));
         EXPECT_EQ(request.pluginKind, static_cast<unsigned>(PluginNetStack));
@@ -152,6 +163,8 @@ TEST_F(RegisterTest, NetBufCountSumsTheReceiveBuffersOfUsedChannels)
     }
     EXPECT_EQ(requests[0].setValue, 12);
     EXPECT_EQ(requests[1].setValue, 0);
+    EXPECT_EQ(requests[2].setValue, INT_MAX);
+    EXPECT_EQ(requests[3].setValue, INT_MIN);
 }
 
 TEST_F(RegisterTest, MemUsageHoldsOneTraceItemUpdatedInPlace)
