@@ -111,18 +111,21 @@ bool CopyFailed(std::string* error, const std::string& what, const std::string& 
 
 bool CopyBinaryFile(const std::string& source, const std::string& destination, std::string* error)
 {
-    // The source is opened first, so that a missing source leaves an existing
-    // destination as it was.
+    // The source is opened and its first block read before the destination
+    // is created, so that a source that cannot be read (missing, or a folder,
+    // which fopen opens here) leaves an existing destination as it was.
     FilePtr in(OrvOpenFile(source.c_str(), "rb"));
     if (!in)
         return CopyFailed(error, "cannot open", source, errno);
+    char buffer[65536];
+    std::size_t count = std::fread(buffer, 1, sizeof buffer, in.get());
+    if (std::ferror(in.get()))
+        return CopyFailed(error, "cannot read", source, errno);
     FilePtr out(OrvOpenFile(destination.c_str(), "wb"));
     if (!out)
         return CopyFailed(error, "cannot create", destination, errno);
 
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+    for (; count > 0; count = std::fread(buffer, 1, sizeof buffer, in.get())) {
         if (std::fwrite(buffer, 1, count, out.get()) != count)
             return CopyFailed(error, "cannot write", destination, errno);
     }

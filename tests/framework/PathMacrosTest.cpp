@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace {
 
 struct MacroCase {
@@ -40,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         MacroCase{"$(ORV_ROOT)\\x", "", "", "$(ORV_ROOT)\\x"},
         MacroCase{"$(ORV_CFG)\\x", "", "", "$(ORV_CFG)\\x"},
         MacroCase{"$(ORV_CFG_TRL)\\x", "", "", "\\Tersa\\x"},
-        MacroCase{"$(ORV_CFG_PLN)", "", "", "\\Plenu"}));
+        MacroCase{"$(ORV_CFG_PLN)", "", "", "\\Plenu"}),
+    [](const ::testing::TestParamInfo<MacroCase>& info) {
+        std::string name = "Row" + std::to_string(info.index) + "_";
+        for (const char* p = info.param.path; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name + (*info.param.cfg ? "" : "_NoFolders");
+    });
 
 TEST(ExpandPathMacros, WithoutAStartedPluginTheFoldersAreEmpty)
 {

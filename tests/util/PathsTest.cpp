@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"D:\\dir\\.hidden",      "D:\\dir",      ".hidden",    "",    "D:\\dir\\"},
         PathCase{".hidden",               "",             ".hidden",    "",    ".hidden"},
         PathCase{"a\\b.tar.gz",           "a",            "b.tar.gz",   "gz",  "a\\b.tar"},
-        PathCase{"\\\\srv\\share\\f.c",   "\\srv\\share", "f.c",        "c",   "\\\\srv\\share\\f"}));
+        PathCase{"\\\\srv\\share\\f.c",   "\\srv\\share", "f.c",        "c",   "\\\\srv\\share\\f"}),
+    [](const ::testing::TestParamInfo<PathCase>& info) {
+        std::string name = "Row" + std::to_string(info.index) + "_";
+        for (const char* p = info.param.path; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST(CopyBinaryFile, CopiesEveryByteOverAnExistingFile)
 {
@@ -99,6 +107,17 @@ TEST(CopyBinaryFile, MissingSourceFailsAndLeavesTheDestinationAlone)
 
     EXPECT_FALSE(CopyBinaryFile(folder.WinPath("absent.txt"), folder.WinPath("new.txt"), nullptr));
     EXPECT_FALSE(folder.Exists("new.txt"));
+}
+
+TEST(CopyBinaryFile, FolderSourceFailsAndLeavesTheDestinationAlone)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.SystemPath("dir"));
+    const std::string destination = folder.Write("dst.txt", "old contents");
+    std::string error;
+    EXPECT_FALSE(CopyBinaryFile(folder.WinPath("dir"), destination, &error));
+    EXPECT_NE(error.find(folder.WinPath("dir")), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("dst.txt"), "old contents");
 }
 
 TEST(CopyBinaryFile, UncreatableDestinationFails)
