@@ -1,6 +1,7 @@
 #include "util/Numbers.h"
 
 #include <cstring>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -10,15 +11,20 @@ bool IsHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// Reads wider than T so that a number outside T's range (a negative one for
+// an unsigned T included) is seen as such and gives 0.
 template <typename T>
 T ReadNumber(const std::string& text)
 {
     std::istringstream stream(text);
     if (text.compare(0, 2, "0x") == 0 && IsHexNumber(text.c_str()))
         stream >> std::hex;
-    T value = 0;
+    long long value = 0;
     stream >> value;
-    return stream.fail() ? T(0) : value;
+    if (stream.fail() || value < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        value > static_cast<long long>(std::numeric_limits<T>::max()))
+        return T(0);
+    return static_cast<T>(value);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ bool IsHexNumber(const char* text);
 // Text without a number, or a number outside the signed 32-bit range, gives 0.
 long ParseNumberText(const std::string& text);
 
-// The same rule into an unsigned 32-bit value (a leading minus sign negates
-// modulo 2^32, as the stream's unsigned reading does).
+// The same rule into an unsigned 32-bit value: a negative number, like any
+// number outside the range, gives 0.
 std::uint32_t ParseUnsignedNumberText(const std::string& text);
 
 // The data text of a combo-box item by the numeric-text rule.

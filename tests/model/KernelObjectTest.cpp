@@ -105,6 +105,8 @@ TEST(KernelObjects, TaskValueRules)
         {"CFG_USESSTK", " 1 ", 0, 2, 1, 256, true},
         {"CFG_USESSTK", "TRUE", 0, 2, 1, 256, false},
         {"CFG_USESSTK", "2", 0, 2, 1, 256, false},
+        {"CFG_USESSTK", "01", 0, 2, 1, 256, false},
+        {"CFG_USESSTK", "+1", 0, 2, 1, 256, false},
         {"cfg_usesstk", "1", 0, 2, 1, 256, false},
     };
     for (const Case& c : cases) {
@@ -152,7 +154,7 @@ TEST(KernelObjects, MasksPatternsAndExternalUse)
         std::uint32_t value;
     } const patterns[] = {
         {"0x10", 16}, {"0X10", 0}, {"010", 10}, {"0x1G", 0}, {"12abc", 12},
-        {"0xFFFFFFFF", 0xFFFFFFFFu}, {"", 0}, {"abc", 0},
+        {"0xFFFFFFFF", 0xFFFFFFFFu}, {"", 0}, {"abc", 0}, {"-1", 0},
     };
     for (const Pattern& p : patterns) {
         const CVRTEventFlag flag =
@@ -164,7 +166,7 @@ TEST(KernelObjects, MasksPatternsAndExternalUse)
         const char* text;
         bool value;
     } const uses[] = {{"TRUE", false}, {"1", true}, {"true", true}, {" true ", true},
-                      {"0", false},    {"yes", false}, {"", false}};
+                      {"0", false},    {"yes", false}, {"", false}, {"01", false}, {"\t1\n", true}};
     for (const Use& u : uses) {
         const CVRTIsr isr = ReadObject<CVRTIsr>(std::string("<Isr externaluse=\"") + u.text + "\"/>");
         EXPECT_EQ(isr.externaluse, u.value) << u.text;

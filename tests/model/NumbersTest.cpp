@@ -46,6 +46,8 @@ TEST(ParseNumberText, UnsignedTable)
         {"0xFFFFFFFF", 0xFFFFFFFFu}, {"4294967295", 4294967295u}, {"4294967296", 0},
         {"0x100000000", 0},          {"0x20000000", 0x20000000u}, {"0x1G", 0},
         {"4096", 4096},              {"", 0},                     {"12abc", 12},
+        {"-1", 0},                   {" -5", 0},                  {"-0", 0},
+        {"+7", 7},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseUnsignedNumberText(c.text), c.value) << '"' << c.text << '"';

@@ -148,7 +148,7 @@ TEST(AttributeRules, NumericText)
         const char* value;
         std::uint32_t number;
     } const cases[] = {
-        {"0x10", 16}, {"4096", 4096}, {"0x1G", 0}, {"", 0}, {" 12", 12}, {"0X10", 0}, {"x", 0},
+        {"0x10", 16}, {"4096", 4096}, {"0x1G", 0}, {"", 0}, {" 12", 12}, {"0X10", 0}, {"x", 0}, {"-16", 0},
     };
     for (const Case& c : cases) {
         const Doc doc(std::string("<E a=\"") + c.value + "\"/>");
@@ -375,7 +375,7 @@ TEST(ElementData, GetDataAsIntegerAndParseElementData)
         long parsed;
     } const cases[] = {
         {"0x20", 32, 32},  {"0x2G", 0, 0},          {"", 0, 0},    {"255", 255, 255},
-        {"0xFFFFFFFF", -1, 0}, {"0x80000000", -2147483647 - 1, 0}, {"-5", -5, -5},
+        {"0xFFFFFFFF", -1, 0}, {"0x80000000", -2147483647 - 1, 0}, {"-5", 0, -5},
     };
     for (const Case& c : cases) {
         CVRTWemelParameter parameter;
