@@ -3,7 +3,9 @@
 #include "lpc18/document/EtherSettings.h"
 #include "lpc18/document/Lpc18IOSettings.h"
 #include "lpc18/document/Lpc18Settings.h"
+#include "model/wemel/VRTWemelComboBox.h"
 #include "model/wemel/VRTWemelCortexM.h"
+#include "model/wemel/VRTWemelParameter.h"
 #include "model/wemel/VRTWemelUart.h"
 #include "platform/Files.h"
 #include "platform/Hooks.h"
@@ -11,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -192,13 +196,38 @@ TEST_F(SettingsTest, ExampleDescriptionGivesItsDefaults)
     EXPECT_EQ(GetDefaultPinMode(io.FindPinMode("HIGHDRIVE")), 0x08);
 }
 
-// Every pin type a pin of the example carries has its pin mode, and every
-// chip of the chip list is described.
-TEST_F(SettingsTest, ExamplePinTypesAndChipsAreAllDescribed)
+// Every pin of the example has its function list, register offset and pin
+// mode, and every chip of the chip list is described.
+TEST_F(SettingsTest, ExamplePinsAndChipsAreAllDescribed)
 {
     CLpc18Settings settings;
     ASSERT_TRUE(LoadAll(settings, ExampleWemel()));
     const CLpc18IOSettings& io = settings.ioSettings;
+    // The pins of each port (P0_0-1 to PF_0-11), each with its function list
+    // and its SFSPp_n register offset p * 0x80 + n * 4.
+    const int pinCounts[16] = {2, 21, 14, 9, 11, 8, 13, 8, 9, 7, 5, 7, 15, 17, 16, 12};
+    for (int port = 0; port < 16; ++port) {
+        const WEMEL::CWemelSfs* sfs = io.FindSfsPort(port);
+        ASSERT_NE(sfs, nullptr) << port;
+        EXPECT_EQ(sfs->pinCount, pinCounts[port]) << port;
+        for (int n = 0; n < sfs->pinCount; ++n) {
+            const WEMEL::CWemelPin* pin = WEMEL::FindPin(sfs, n);
+            ASSERT_NE(pin, nullptr) << port << " " << n;
+            EXPECT_EQ(pin->offset, static_cast<std::uint32_t>(port * 0x80 + n * 4)) << port << " " << n;
+            CVRTWemelElement* functions = pin->FindChild("IDC_CMB_FUNC" + std::to_string(n));
+            EXPECT_TRUE(functions && functions->AsComboBox()) << port << " " << n;
+        }
+    }
+    for (int n = 0; n < 4; ++n) {
+        const WEMEL::CWemelPin* pin = WEMEL::FindPinByKey("CFG_CLK" + std::to_string(n), io.FindSfsClk());
+        ASSERT_NE(pin, nullptr) << n;
+        EXPECT_EQ(pin->offset, static_cast<std::uint32_t>(0xC00 + n * 4)) << n;
+    }
+    ASSERT_NE(WEMEL::FindPinByKey("CFG_USB", io.FindSfsUsb()), nullptr);
+    EXPECT_EQ(WEMEL::FindPinByKey("CFG_USB", io.FindSfsUsb())->offset, 0xC80u);
+    ASSERT_NE(WEMEL::FindPinByKey("CFG_I2C0", io.FindSfsI2c()), nullptr);
+    EXPECT_EQ(WEMEL::FindPinByKey("CFG_I2C0", io.FindSfsI2c())->offset, 0xC84u);
+
     std::vector<WEMEL::CWemelSfs*> groups{io.FindSfsClk()};
     for (int port = 0; port < 16; ++port)
         groups.push_back(io.FindSfsPort(port));
@@ -212,14 +241,195 @@ TEST_F(SettingsTest, ExamplePinTypesAndChipsAreAllDescribed)
         }
     }
 
-    for (const char* chip : {"LPC1850", "LPC1830", "LPC1820", "LPC1810", "LPC1857", "LPC1853", "LPC1837",
-                             "LPC1833", "LPC1827", "LPC1817"}) {
-        SelectChip(chip);
+    // Ethernet, on-chip flash (bank A) and local SRAM at 0x10000000 of each
+    // chip, as the LPC18xx user manual gives them.
+    struct Chip {
+        const char* name;
+        int ether;
+        std::uint32_t flashSize, sramSize;
+    };
+    for (const Chip& chip : {Chip{"LPC1850", 1, 0, 0x18000}, Chip{"LPC1830", 1, 0, 0x18000},
+                             Chip{"LPC1820", 0, 0, 0x18000}, Chip{"LPC1810", 0, 0, 0x10000},
+                             Chip{"LPC1857", 1, 0x80000, 0x8000}, Chip{"LPC1853", 1, 0x40000, 0x8000},
+                             Chip{"LPC1837", 1, 0x80000, 0x8000}, Chip{"LPC1833", 1, 0x40000, 0x8000},
+                             Chip{"LPC1827", 0, 0x80000, 0x8000}, Chip{"LPC1817", 0, 0x80000, 0x8000}}) {
+        SelectChip(chip.name);
         CLpc18Settings other;
         ASSERT_TRUE(other.Load(ExampleWemel()));
-        EXPECT_EQ(other.chip.name, chip);
-        EXPECT_EQ(other.GetPeriphCount("uart"), 4) << chip;
-        EXPECT_EQ(other.chip.port, "LPC18xx_Port.wemel") << chip;
+        EXPECT_EQ(other.chip.name, chip.name);
+        EXPECT_EQ(other.GetPeriphCount("uart"), 4) << chip.name;
+        EXPECT_EQ(other.GetPeriphCount("ether"), chip.ether) << chip.name;
+        EXPECT_EQ(other.GetPeriphCount("vlan"), chip.ether) << chip.name;
+        EXPECT_EQ(other.chip.flashSize, chip.flashSize) << chip.name;
+        EXPECT_EQ(other.chip.sramLocation, 0x10000000u) << chip.name;
+        EXPECT_EQ(other.chip.sramSize, chip.sramSize) << chip.name;
+        ASSERT_FALSE(other.chip.linkers.empty()) << chip.name;
+        EXPECT_EQ(other.chip.port, "LPC18xx_Port.wemel") << chip.name;
+    }
+}
+
+// Every element and descriptor that the default getters, the parameter
+// answers and the validation look up is in the example set, of the kind they
+// read, so none of them falls back to a built-in value.
+TEST_F(SettingsTest, ExampleDescribesEveryLookedUpElement)
+{
+    CLpc18Settings settings;
+    ASSERT_TRUE(LoadAll(settings, ExampleWemel()));
+    EXPECT_TRUE(boxes.Calls().empty());
+
+    enum Kind { kCheck, kSpin, kCombo, kRange, kText };
+    struct Lookup {
+        const CVRTWemelElement* container;
+        std::string where, parameter, control; // control empty: the parameter itself
+        Kind kind;
+    };
+    std::vector<Lookup> lookups;
+    auto add = [&lookups](const CVRTWemelElement* container, const std::string& where,
+                          const std::vector<std::tuple<std::string, std::string, Kind>>& rows) {
+        for (const auto& row : rows)
+            lookups.push_back({container, where, std::get<0>(row), std::get<1>(row), std::get<2>(row)});
+    };
+
+    const CVRTWemelElement* core = settings.FindChild("Core");
+    add(core, "Core",
+        {{"CFG_PREEMPTION", "IDC_ED_PREEMP_BIT", kSpin}, {"CFG_SLEEP_MODE", "IDC_CHK_SLEEP", kCheck},
+         {"CFG_INTNOMAX", "", kText}});
+    add(core ? core->FindChild("Systick") : nullptr, "Systick", {{"CFG_SYSTICK_INTLVL", "IDC_ED_INTLVL", kSpin}});
+
+    const CVRTWemelElement* clock = settings.FindChild("Clock");
+    add(clock, "Clock",
+        {{"CFG_LPC18_IRC_RANGE", "", kRange},
+         {"CFC_LPC18_CLOCK_USE_32K", "IDC_CHK_OSC_32K", kCheck},
+         {"CFG_LPC18_OSC32K_RANGE", "", kRange},
+         {"CFG_LPC18_CLOCK_USE_EXT", "IDC_CHK_OSC_EXT", kCheck},
+         {"CFG_LPC18_CLOCK_EXT_CLK", "IDC_EDIT_EXT", kSpin},
+         {"CFG_LPC18_CLOCK_EXT_BYPASS", "IDC_CB_USE_OSC", kCombo},
+         {"CFG_LPC18_CLOCK_USE_ENET_RX", "IDC_CHK_ENET_RX_CLK", kCheck},
+         {"CFG_LPC18_CLOCK_ENET_RX_CLK", "IDC_EDIT_ENET_RX_CLK", kSpin},
+         {"CFG_LPC18_CLOCK_USE_ENET_TX", "IDC_CHK_ENET_TX_CLK", kCheck},
+         {"CFG_LPC18_CLOCK_ENET_TX_CLK", "IDC_EDIT_ENET_TX_CLK", kSpin},
+         {"CFG_LPC18_CLOCK_USE_GP", "IDC_CHK_GP_CLKIN", kCheck},
+         {"CFG_LPC18_CLOCK_GP_CLKIN", "IDC_EDIT_GP_CLKIN", kSpin},
+         {"CFG_LPC18_CLOCK_PLLCLKEN0", "IDC_CHK_PLLCLKEN0", kCheck},
+         {"CFG_LPC18_CLOCK_PLLCLKSEL0", "IDC_CMB_PLLCLKSEL0", kCombo},
+         {"CFG_LPC18_CLOCK_PLLMSEL0", "IDC_EDIT_MSEL0", kSpin},
+         {"CFG_LPC18_CLOCK_PLLFCLKIN0", "", kRange},
+         {"CFG_LPC18_CLOCK_PLLFCLKOUT0", "", kRange},
+         {"CFG_LPC18_CLOCK_PLLCLKEN1", "IDC_CHK_PLLCLKEN1", kCheck},
+         {"CFG_LPC18_CLOCK_PLLCLKSEL1", "IDC_CMB_PLLCLKSEL1", kCombo},
+         {"CFG_LPC18_CLOCK_PLLNSEL1", "IDC_EDIT_NSEL1", kSpin},
+         {"CFG_LPC18_CLOCK_PLLMSEL1", "IDC_EDIT_MSEL1", kSpin},
+         {"CFG_LPC18_CLOCK_PLLFCLKIN1", "", kRange},
+         {"CFG_LPC18_CLOCK_PLLFCLKOUT1", "", kRange},
+         {"CFG_LPC18_CLOCK_EMCDIV", "IDC_CMB_EMCDIV", kCombo}});
+    for (int i = 0; i < ClockRecord::kIdivCount; ++i) {
+        const std::string letter(1, static_cast<char>('A' + i));
+        add(clock, "Clock",
+            {{"CFG_LPC18_CLOCK_IDIV" + letter + "_USE", "IDC_CHK_IDIV" + letter, kCheck},
+             {"CFG_LPC18_CLOCK_IDIV" + letter + "_CLKSEL", "IDC_CMB_CLKSEL" + std::to_string(i), kCombo},
+             {"CFG_LPC18_CLOCK_IDIV" + letter, "IDC_EDIT_IDIV" + letter, kSpin}});
+    }
+    for (int n = 0; n < ClockRecord::kOutClkCount; ++n) {
+        const std::string parameter = "CFG_LPC18_CLOCK_OUTCLK" + std::to_string(n);
+        add(clock, "Clock",
+            {{parameter + "_USE", "IDC_CHK_OUTCLK" + std::to_string(n) + "_CTRL", kCheck},
+             {parameter + "_CLKSEL", "IDC_CMB_CLKSEL" + std::to_string(n), kCombo},
+             {parameter + "_RANGE", "", kRange}});
+        CVRTWemelElement* use = clock ? clock->FindChild(parameter + "_USE") : nullptr;
+        ASSERT_TRUE(use && use->AsParameter()) << n;
+        const std::string& alias = use->AsParameter()->GetAlias();
+        EXPECT_TRUE(alias.rfind("BASE_", 0) == 0 || alias.rfind("RESERVED_", 0) == 0) << n << " " << alias;
+    }
+
+    ASSERT_NE(settings.FindChild("UART-COMMON"), nullptr);
+    for (int index = 0; index < settings.GetPeriphCount("uart"); ++index) {
+        const std::string name = "UART" + std::to_string(index);
+        add(settings.FindChild(name), name,
+            {{"CFG_DEVID", "", kText},
+             {"CFG_INTLVL", "IDC_ED_INTLVL", kSpin},
+             {"CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX", kSpin},
+             {"CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX", kSpin},
+             {"CFG_XOFF_LVL", "IDC_ED_XOFF_LVL", kSpin},
+             {"CFG_XON_LVL", "IDC_ED_XON_LVL", kSpin},
+             {"CFG_FIFO", "IDC_CHK_FIFO", kCheck},
+             {"CFG_RTRG", "IDC_CMB_RTRG", kCombo}});
+        EXPECT_EQ(settings.GetUartIsrs(index).size(), 1u) << name;
+        std::vector<std::string> semaphores;
+        for (const auto& semaphore : settings.GetUartSemaphores(index))
+            semaphores.push_back(semaphore.name);
+        EXPECT_EQ(semaphores, (std::vector<std::string>{"tx", "rx"})) << name;
+    }
+
+    add(settings.etherSettings.FindEther(0), "Ethernet0",
+        {{"CFG_ETHER_USE", "IDC_CHK_USE", kCheck},
+         {"CFG_INTLVL", "IDC_ED_INTLVL", kSpin},
+         {"CFG_PHYID", "IDC_ED_PHYID", kSpin},
+         {"CFG_MII", "IDC_CB_MII", kCombo},
+         {"CFG_PHYMODE", "IDC_CB_PHY_MODE", kCombo},
+         {"CFG_FILTERMODE", "IDC_CB_FILTER_MODE", kCombo},
+         {"CFG_CHECKSUM", "IDC_CB_CHECKSUM", kCombo},
+         {"CFG_TXBUFFER", "IDC_ED_TX_BUFFER", kSpin},
+         {"CFG_RXBUFFER", "IDC_ED_RX_BUFFER", kSpin}});
+    add(settings.dspLogSettings.FindDspLog(), "DSPLOG",
+        {{"CFG_LPC18_DSPLOG_USE", "IDC_CHK_LOG", kCheck},
+         {"CFG_LPC18_DSPLOG_STA", "IDC_CHK_LOG_STA", kCheck},
+         {"CFG_LPC18_DSPLOG_TMR", "IDC_CB_LOG_TMR", kCombo},
+         {"CFG_LPC18_DSPLOG_MODE", "IDC_CB_LOG_MODE", kCombo},
+         {"CFG_LPC18_DSPLOG_CNT", "IDC_ED_LOG_CNT", kSpin},
+         {"CFG_OBJSZ_LOG_CORE", "", kText},
+         {"CFG_OBJSZ_LOG_UNIT", "", kText}});
+    std::vector<std::string> timers;
+    for (const auto& isr : settings.dspLogSettings.GetDspLogIsrs())
+        timers.push_back(isr.name);
+    EXPECT_EQ(timers, (std::vector<std::string>{"TIM0", "TIM1", "TIM2", "TIM3"}));
+
+    const CLpc18IOSettings& io = settings.ioSettings;
+    add(io.FindGpio(), "GPIO", {{"CFG_PIN_DIR", "IDC_CMB_DIR", kCombo}});
+    add(io.FindSfsUsb() ? io.FindSfsUsb()->FindChild("CFG_USB") : nullptr, "SFSUSB",
+        {{"CFG_USB_AIM", "IDC_CMB_USB_AIM", kCombo},
+         {"CFG_USB_ESEA", "IDC_CMB_USB_ESEA", kCombo},
+         {"CFG_USB_EPD", "IDC_CMB_USB_EPD", kCombo},
+         {"CFG_USB_EPWR", "IDC_CMB_USB_EPWR", kCombo},
+         {"CFG_USB_VBUS", "IDC_CMB_USB_VBUS", kCombo}});
+    for (const char* pin : {"SCL", "SDA"}) {
+        const std::string p = pin;
+        add(io.FindSfsI2c() ? io.FindSfsI2c()->FindChild("CFG_I2C0") : nullptr, "SFSI2C0",
+            {{"CFG_" + p + "_EHD", "IDC_CMB_" + p + "_EHD", kCombo},
+             {"CFG_" + p + "_EZI", "IDC_CHK_" + p + "_EZI", kCheck},
+             {"CFG_" + p + "_ZIF", "IDC_CHK_" + p + "_ZIF", kCheck},
+             {"CFG_" + p + "_EFP", "IDC_CMB_" + p + "_EFP", kCombo}});
+    }
+    for (const char* type : {"NORMAL", "HIGHSPEED", "HIGHDRIVE"}) {
+        add(io.FindPinMode(type), type,
+            {{"CFG_PIN_RESISTOR", "IDC_CMB_RESISTOR", kCombo},
+             {"CFG_PIN_EHS", "IDC_CMB_EHS", kCombo},
+             {"CFG_PIN_EZI", "IDC_CHK_EZI", kCheck},
+             {"CFG_PIN_ZIF", "IDC_CHK_ZIF", kCheck},
+             {"CFG_PIN_EHD", "IDC_CMB_EHD", kCombo}});
+    }
+
+    for (const Lookup& l : lookups) {
+        SCOPED_TRACE(l.where + " " + l.parameter + " " + l.control);
+        ASSERT_NE(l.container, nullptr);
+        CVRTWemelElement* element = l.control.empty() ? l.container->FindChild(l.parameter)
+                                                      : WEMEL::FindDescriptor(l.container, l.parameter, l.control);
+        ASSERT_NE(element, nullptr);
+        switch (l.kind) {
+        case kCheck: EXPECT_NE(element->AsCheckBox(), nullptr); break;
+        case kSpin: EXPECT_NE(element->AsSpinBox(), nullptr); break;
+        case kRange: EXPECT_NE(element->AsRange(), nullptr); break;
+        case kText:
+            EXPECT_TRUE(element->children.empty());
+            EXPECT_FALSE(element->data.empty());
+            break;
+        case kCombo: {
+            WEMEL::CVRTWemelComboBox* combo = element->AsComboBox();
+            ASSERT_NE(combo, nullptr);
+            EXPECT_GE(combo->selectedindex, 0);
+            EXPECT_LT(static_cast<std::size_t>(combo->selectedindex), combo->items.size());
+            break;
+        }
+        }
     }
 }
 
