@@ -55,6 +55,20 @@ TEST(ClockArithmetic, DividersChainInOrder)
     EXPECT_EQ(c.idiv[2].outFreq, 12000000u);
 }
 
+TEST(ClockArithmetic, Pll0FedByPll1SeesItsPreviousOutput)
+{
+    ClockRecord c;
+    c.pll0.source = ClockSourcePll1;
+    c.pll0.m = 1;
+    c.outClk[0].source = ClockSourcePll1;
+    ComputeClockTree(c);
+    EXPECT_EQ(c.pll0.outFreq, 0u);
+    EXPECT_EQ(c.outClk[0].freq, 96000000u);  // base clocks see the new PLL output
+    ComputeClockTree(c);
+    EXPECT_EQ(c.pll0.inFreq, 96000000u);
+    EXPECT_EQ(c.pll0.outFreq, 192000000u);
+}
+
 TEST(ClockArithmetic, Pll0MDividerWorkedValues)
 {
     struct Case { int m; std::uint32_t mdec; int selp; int seli; std::uint32_t word; };

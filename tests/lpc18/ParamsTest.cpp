@@ -64,6 +64,21 @@ void ChangeValues(CLpc18Configs& configs)
     configs.core.exceptions[1].hdr = "my_hard_fault";
 
     ClockRecord& clock = configs.clock;
+    // Inputs and PLLs: neighbouring fields differ, so a swapped field shows.
+    clock.use32k = true;
+    clock.useExt = false;
+    clock.extBypass = 1;
+    clock.useEnetRx = true;
+    clock.enetRxFreq = 50000000;
+    clock.useEnetTx = false;
+    clock.enetTxFreq = 25000000;
+    clock.useGp = true;
+    clock.gpFreq = 33000000;
+    clock.pll0.enable = true;
+    clock.pll0.source = ClockSourceGpClkIn;
+    clock.pll1.enable = false;
+    clock.pll1.source = ClockSourceIdivC;
+    clock.pll1.outFreq = 180000000;
     clock.extFreq = 4294967296ull + 25;  // answered modulo 2^32
     clock.pll0.m = 100;
     clock.pll0.outFreq = 0x100000000ull | 480000000u;
@@ -152,17 +167,31 @@ const AnswerCase kAnswerCases[] = {
     Int("CFG_LPC18_SRAM_SIZE", 0, 0x8000),
     Int("CFG_SRAM_SIZE", 0, 0x8000),
     // clock
+    Int("CFG_LPC18_CLOCK_USE_32K", 0, 1, C),
+    Int("CFG_LPC18_CLOCK_USE_EXT", 0, 0, C),
+    Int("CFG_LPC18_CLOCK_EXT_BYPASS", 0, 1, C),
     Int("CFG_LPC18_CLOCK_EXT_CLK", 0, 12000000),
     Int("CFG_LPC18_CLOCK_EXT_CLK", 0, 25, C),
+    Int("CFG_LPC18_CLOCK_USE_ENET_RX", 0, 1, C),
+    Int("CFG_LPC18_CLOCK_ENET_RX_CLK", 0, 50000000, C),
+    Int("CFG_LPC18_CLOCK_USE_ENET_TX", 0, 0, C),
+    Int("CFG_LPC18_CLOCK_ENET_TX_CLK", 0, 25000000, C),
+    Int("CFG_LPC18_CLOCK_USE_GP", 0, 1, C),
+    Int("CFG_LPC18_CLOCK_GP_CLKIN", 0, 33000000, C),
+    Int("CFG_LPC18_CLOCK_PLLCLKEN0", 0, 1, C),
+    Int("CFG_LPC18_CLOCK_PLLCLKSEL0", 0, ClockSourceGpClkIn, C),
     Int("CFG_LPC18_CLOCK_PLLMSEL0", 0, 20),
     Int("CFG_LPC18_CLOCK_PLL0_MDIV", 0, 0x06167FFA),
     Int("CFG_LPC18_CLOCK_PLL0_MDIV", 0, 0x093E1BDB, C),
     Int("CFG_LPC18_CLOCK_PLL0_NPDIV", 0, 0x00302062),
     Int("CFG_LPC18_CLOCK_PLL0_NPDIV", 0, 0x00302062, C),
     Int("CFG_LPC18_CLOCK_PLLFCLKOUT0", 0, 480000000, C),
+    Int("CFG_LPC18_CLOCK_PLLCLKEN1", 0, 0, C),
+    Int("CFG_LPC18_CLOCK_PLLCLKSEL1", 0, ClockSourceIdivC, C),
     Int("CFG_LPC18_CLOCK_PLLNSEL1", 0, 1),
     Int("CFG_LPC18_CLOCK_PLLNSEL1", 0, 0, C),
     Int("CFG_LPC18_CLOCK_PLLMSEL1", 0, 15),
+    Int("CFG_LPC18_CLOCK_PLLFCLKOUT1", 0, 180000000, C),
     Int("CFG_LPC18_CLOCK_IDIV_CNT", 0, 5),
     Int("CFG_LPC18_CLOCK_IDIV_USE", 4, 0, C),
     Int("CFG_LPC18_CLOCK_IDIV_CLKSEL", 4, ClockSourcePll1, C),
