@@ -47,7 +47,7 @@ TEST(HostOptions, ActionsTakeTheirArguments)
 }
 
 struct QueryCase {
-    const char* spec;
+    const char* request;
     bool valid;
     const char* name;
     int index;
@@ -60,7 +60,7 @@ TEST_P(ParamQueryTest, SplitsNameIndexAndKind)
 {
     const QueryCase& c = GetParam();
     ParamQuery query;
-    ASSERT_EQ(ParseParamQuery(c.spec, query), c.valid);
+    ASSERT_EQ(ParseParamQuery(c.request, query), c.valid);
     if (!c.valid)
         return;
     EXPECT_EQ(query.name, c.name);
