@@ -1,7 +1,7 @@
 #include "framework/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Document.h"
 #include "platform/Hooks.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "framework/DeviceInfo.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/LogToHost.h"
 #include "framework/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Document.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/util/TempFolder.h"
 #include "util/Paths.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/ORVTrlCpuLPC18.h"
 #include "framework/PluginFile.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "lpc18/document/Lpc18Settings.h"
 #include "platform/Files.h"
 #include "platform/Hooks.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The document's roads over the examples/ description set: description load,
 // open, save by extension with the style-sheet copy, reset.
 #include "platform/Hooks.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/util/TempFolder.h"
 #include "tests/lpc18/ExampleProject.h"
 
 #include <boost/property_tree/xml_parser.hpp>

@@ -9,7 +9,7 @@
 #include "model/wemel/VRTWemelUart.h"
 #include "platform/Files.h"
 #include "platform/Hooks.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -32,6 +32,8 @@ public:
     // System path of the folder and of a file in it.
     const std::string& System() const { return m_system; }
     std::string SystemPath(const std::string& name) const { return m_system + "/" + name; }
+    // Backslash path of the folder itself.
+    std::string WinFolder() const { return WinPathFromSystem(m_system.c_str()); }
 
     // Backslash path of a file in the folder.
     std::string WinPath(const std::string& name) const
