@@ -2,8 +2,8 @@
 // entry calls and a scratch folder.
 #pragma once
 
-#include "platform/Files.h"
-#include "platform/Win32.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Win32.h"
 #include "tests/util/TempFolder.h"
 
 #include <string>

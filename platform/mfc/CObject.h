@@ -1,0 +1,68 @@
+// CObject with run-time class information, and CCmdTarget, the base of
+// everything that receives commands.
+#pragma once
+
+#include "platform/win32/Win32.h"
+
+class CObject;
+
+// Describes a class for IsKindOf and for creating objects by class
+// (DECLARE_DYNCREATE).
+struct ORV_PLATFORM_API CRuntimeClass {
+    LPCSTR m_lpszClassName;
+    int m_nObjectSize;
+    CObject* (*m_pfnCreateObject)();  // null unless the class is dynamically creatable
+    const CRuntimeClass* m_pBaseClass;
+
+    // A new object owned by the caller; null when the class cannot be created
+    // or allocation fails.
+    CObject* CreateObject() const;
+    BOOL IsDerivedFrom(const CRuntimeClass* base) const;
+};
+
+#define RUNTIME_CLASS(name) (const_cast<CRuntimeClass*>(&name::class##name))
+
+#define DECLARE_DYNAMIC(name)                                \
+public:                                                      \
+    static const CRuntimeClass class##name;                  \
+    CRuntimeClass* GetRuntimeClass() const override;
+
+#define DECLARE_DYNCREATE(name)                              \
+    DECLARE_DYNAMIC(name)                                    \
+    static CObject* CreateObject();
+
+#define ORV_IMPLEMENT_RUNTIMECLASS(name, base, creator)      \
+    const CRuntimeClass name::class##name = {                \
+        #name, static_cast<int>(sizeof(name)), creator, RUNTIME_CLASS(base)}; \
+    CRuntimeClass* name::GetRuntimeClass() const { return RUNTIME_CLASS(name); }
+
+#define IMPLEMENT_DYNAMIC(name, base) ORV_IMPLEMENT_RUNTIMECLASS(name, base, nullptr)
+
+#define IMPLEMENT_DYNCREATE(name, base)                      \
+    CObject* name::CreateObject() { return new name; }       \
+    ORV_IMPLEMENT_RUNTIMECLASS(name, base, name::CreateObject)
+
+class ORV_PLATFORM_API CObject {
+public:
+    static const CRuntimeClass classCObject;
+
+    virtual ~CObject();
+    virtual CRuntimeClass* GetRuntimeClass() const;
+    BOOL IsKindOf(const CRuntimeClass* runtimeClass) const;
+
+protected:
+    CObject() = default;
+    CObject(const CObject&) = default;
+    CObject& operator=(const CObject&) = default;
+};
+
+// Receives commands. OnCmdMsg answers TRUE when it handled the command
+// (code: notification code; extra and handlerInfo as given by the router).
+class ORV_PLATFORM_API CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+public:
+    CCmdTarget() = default;
+    ~CCmdTarget() override;
+
+    virtual BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo);
+};
