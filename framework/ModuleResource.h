@@ -6,7 +6,7 @@
 // or, for a language other than 1041, the satellite module.
 #pragma once
 
-#include "platform/Afx.h"
+#include "platform/mfc/Afx.h"
 
 // Makes the plug-in resource module current for its lifetime and restores
 // the handle that was current before. Guards nest.

@@ -1,7 +1,7 @@
 // The plug-in module's load and unload steps.
 #pragma once
 
-#include "platform/Afx.h"
+#include "platform/mfc/Afx.h"
 
 // The extension-module record of the plug-in. Its module and resource
 // handles name the plug-in resource module: the plug-in module, or the

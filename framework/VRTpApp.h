@@ -3,7 +3,7 @@
 
 #include "framework/PluginFile.h"
 #include "framework/VRTpDocument.h"
-#include "platform/Afx.h"
+#include "platform/mfc/Afx.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "framework/XmlFile.h"
 
-#include "platform/Files.h"
+#include "platform/win32/Files.h"
 
 #include <tinyxml.h>
 

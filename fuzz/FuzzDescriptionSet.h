@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/ORVTrlCpuLPC18.h"
-#include "platform/Files.h"
+#include "platform/win32/Files.h"
 
 #include <filesystem>
 #include <string>

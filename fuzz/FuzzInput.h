@@ -2,8 +2,8 @@
 // and message boxes answered silently.
 #pragma once
 
-#include "platform/Files.h"
-#include "platform/Hooks.h"
+#include "platform/win32/Files.h"
+#include "platform/headless/Hooks.h"
 
 #include <cstddef>
 #include <cstdint>

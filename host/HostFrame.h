@@ -2,7 +2,7 @@
 // records it and answers requests to other plug-ins from configured values.
 #pragma once
 
-#include "platform/Afx.h"
+#include "platform/mfc/Afx.h"
 
 #include <cstdint>
 #include <functional>

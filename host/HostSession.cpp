@@ -8,9 +8,9 @@
 #include "model/kernel/VRTNonKnlIsr.h"
 #include "model/kernel/VRTSemaphore.h"
 #include "model/kernel/VRTTask.h"
-#include "platform/Files.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Image.h"
+#include "platform/win32/Text.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 

@@ -1,6 +1,6 @@
 #include "host/StdoutTranscoder.h"
 
-#include "platform/Text.h"
+#include "platform/win32/Text.h"
 
 #include <cstdio>
 #include <cstdlib>

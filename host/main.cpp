@@ -4,9 +4,9 @@
 #include "host/OrvHost.h"
 #include "host/StdoutTranscoder.h"
 
-#include "platform/Files.h"
-#include "platform/Hooks.h"
-#include "platform/Text.h"
+#include "platform/win32/Files.h"
+#include "platform/headless/Hooks.h"
+#include "platform/win32/Text.h"
 
 #include <fstream>
 #include <iostream>

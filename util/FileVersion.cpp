@@ -1,6 +1,6 @@
 #include "util/FileVersion.h"
 
-#include "platform/Win32.h"
+#include "platform/win32/Win32.h"
 
 #include <cstdio>
 #include <cstring>

@@ -5,7 +5,7 @@
 // the system through the platform layer, which converts paths at its boundary.
 #pragma once
 
-#include "platform/Win32.h"
+#include "platform/win32/Win32.h"
 
 #include <iterator>
 #include <string>

@@ -1,7 +1,7 @@
 #include "util/XmlReader.h"
 
-#include "platform/Files.h"
-#include "platform/Win32.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Win32.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 

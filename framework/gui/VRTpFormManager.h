@@ -1,7 +1,7 @@
 // The form manager: the plug-in's configuration forms inside the host frame.
 #pragma once
 
-#include "platform/Afx.h"
+#include "platform/mfc/Afx.h"
 
 #include <vector>
 

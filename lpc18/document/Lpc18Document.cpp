@@ -2,7 +2,7 @@
 
 #include "framework/ORVTrlCpuLPC18.h"
 #include "lpc18/document/ClockArithmetic.h"
-#include "platform/Files.h"
+#include "platform/win32/Files.h"
 #include "util/Paths.h"
 
 #include <algorithm>

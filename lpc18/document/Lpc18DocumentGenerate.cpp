@@ -6,7 +6,7 @@
 #include "framework/PathMacros.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
-#include "platform/Files.h"
+#include "platform/win32/Files.h"
 #include "script/ScriptDocument.h"
 #include "script/VRTScriptEngine.h"
 #include "util/Paths.h"

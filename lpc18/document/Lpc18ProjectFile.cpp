@@ -4,8 +4,8 @@
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/VRTWemelParameter.h"
-#include "platform/Files.h"
-#include "platform/Win32.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Win32.h"
 #include "util/Numbers.h"
 #include "util/XmlReader.h"
 

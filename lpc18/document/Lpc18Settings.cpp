@@ -10,8 +10,8 @@
 #include "model/wemel/VRTWemelUart.h"
 #include "model/wemel/WemelAttributes.h"
 #include "model/wemel/WemelFactory.h"
-#include "platform/CException.h"
-#include "platform/Files.h"
+#include "platform/mfc/CException.h"
+#include "platform/win32/Files.h"
 #include "util/Numbers.h"
 #include "util/Paths.h"
 

@@ -3,8 +3,8 @@
 // log are compared with the expected files beside this test. With
 // ORV_UPDATE_EXPECTED=1 in the environment the expected files are rewritten.
 #include "host/OrvHost.h"
-#include "platform/Files.h"
-#include "platform/Text.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // loads it.
 #include "host/HostSession.h"
 #include "host/OrvHost.h"
-#include "platform/Files.h"
-#include "platform/Hooks.h"
-#include "platform/Text.h"
+#include "platform/win32/Files.h"
+#include "platform/headless/Hooks.h"
+#include "platform/win32/Text.h"
 
 #include <gtest/gtest.h>
 

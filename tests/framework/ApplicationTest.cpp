@@ -1,6 +1,6 @@
 #include "framework/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Document.h"
-#include "platform/Hooks.h"
+#include "platform/headless/Hooks.h"
 #include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "framework/ORVTrlCpuLPC18.h"
-#include "platform/Hooks.h"
+#include "platform/headless/Hooks.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "model/wemel/VRTWemelSpinBox.h"
 #include "model/wemel/WemelPin.h"
 #include "model/wemel/WemelSfs.h"
-#include "platform/Files.h"
-#include "platform/Hooks.h"
+#include "platform/win32/Files.h"
+#include "platform/headless/Hooks.h"
 #include "tests/util/TempFolder.h"
 #include "util/Numbers.h"
 

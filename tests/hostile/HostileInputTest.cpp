@@ -5,7 +5,7 @@
 #include "framework/PluginFile.h"
 #include "model/wemel/VRTWemelComboBox.h"
 #include "model/wemel/WemelFactory.h"
-#include "platform/Hooks.h"
+#include "platform/headless/Hooks.h"
 #include "tests/hostile/HostileDocument.h"
 #include "tests/hostile/HostileText.h"
 #include "tests/util/TempFolder.h"

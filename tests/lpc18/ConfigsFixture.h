@@ -5,8 +5,8 @@
 #include "framework/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
-#include "platform/Files.h"
-#include "platform/Hooks.h"
+#include "platform/win32/Files.h"
+#include "platform/headless/Hooks.h"
 #include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>

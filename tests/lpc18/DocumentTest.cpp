@@ -1,6 +1,6 @@
 // The document's roads over the examples/ description set: description load,
 // open, save by extension with the style-sheet copy, reset.
-#include "platform/Hooks.h"
+#include "platform/headless/Hooks.h"
 #include "tests/util/TempFolder.h"
 #include "tests/lpc18/ExampleProject.h"
 

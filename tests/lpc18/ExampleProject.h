@@ -7,8 +7,8 @@
 #include "framework/PluginModule.h"
 #include "host/HostFrame.h"
 #include "lpc18/document/Lpc18Document.h"
-#include "platform/Files.h"
-#include "platform/Module.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Module.h"
 
 #include <gtest/gtest.h>
 

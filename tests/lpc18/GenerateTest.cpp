@@ -6,10 +6,10 @@
 #include "framework/PluginModule.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Document.h"
-#include "platform/Files.h"
-#include "platform/Hooks.h"
-#include "platform/Module.h"
-#include "platform/Text.h"
+#include "platform/win32/Files.h"
+#include "platform/headless/Hooks.h"
+#include "platform/win32/Module.h"
+#include "platform/win32/Text.h"
 #include "util/Paths.h"
 
 #include <gtest/gtest.h>

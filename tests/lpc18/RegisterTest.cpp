@@ -2,7 +2,7 @@
 // list, as the host double receives them.
 #include "model/kernel/KernelObjKind.h"
 #include "model/kernel/VRTKernelObjBase.h"
-#include "platform/Text.h"
+#include "platform/win32/Text.h"
 #include "tests/lpc18/ExampleProject.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "model/wemel/VRTWemelCortexM.h"
 #include "model/wemel/VRTWemelParameter.h"
 #include "model/wemel/VRTWemelUart.h"
-#include "platform/Files.h"
-#include "platform/Hooks.h"
+#include "platform/win32/Files.h"
+#include "platform/headless/Hooks.h"
 #include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>

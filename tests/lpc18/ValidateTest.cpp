@@ -8,9 +8,9 @@
 #include "lpc18/document/Lpc18Document.h"
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/VRTWemelSpinBox.h"
-#include "platform/Files.h"
-#include "platform/Module.h"
-#include "platform/Text.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Module.h"
+#include "platform/win32/Text.h"
 
 #include <gtest/gtest.h>
 

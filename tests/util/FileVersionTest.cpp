@@ -1,6 +1,6 @@
 #include "util/FileVersion.h"
 
-#include "platform/Files.h"
+#include "platform/win32/Files.h"
 #include "tests/util/TempFolder.h"
 #include "util/Cp932.h"
 

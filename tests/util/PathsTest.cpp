@@ -1,6 +1,6 @@
 #include "util/Paths.h"
 
-#include "platform/Files.h"
+#include "platform/win32/Files.h"
 #include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // backslash form.
 #pragma once
 
-#include "platform/Files.h"
+#include "platform/win32/Files.h"
 
 #include <gtest/gtest.h>
 

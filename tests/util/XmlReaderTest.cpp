@@ -1,6 +1,6 @@
 #include "util/XmlReader.h"
 
-#include "platform/Hooks.h"
+#include "platform/headless/Hooks.h"
 #include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>
