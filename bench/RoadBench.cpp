@@ -4,7 +4,7 @@
 // trivial C function).
 #include "BenchRatios.h"
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "framework/PluginModule.h"
 #include "host/HostFrame.h"
 #include "lpc18/document/Lpc18Document.h"
@@ -214,7 +214,7 @@ void RunLuaLoop(benchmark::State& state, const char* body)
 {
     Road& road = TheRoad();
     road.Open();
-    CScriptDocumentScope scope(&road.Document());
+    CScriptParamScope scope(ScriptQueriesOf(road.Document()));
     CVRTScriptEngine engine;
     engine.Open();
     lua_State* L = engine.GetLuaState();

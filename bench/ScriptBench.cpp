@@ -102,7 +102,7 @@ constexpr int kCallsPerRun = 100000;
 void RunLoop(benchmark::State& state, const char* body)
 {
     AnsweringDocument document;
-    CScriptDocumentScope scope(&document);
+    CScriptParamScope scope(ScriptQueriesOf(document));
     CVRTScriptEngine engine;
     engine.Open();
     lua_State* L = engine.GetLuaState();

@@ -1,6 +1,7 @@
 #include "framework/PathMacros.h"
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "framework/PluginApplication.h"
+#include "framework/VRTpApp.h"
 #include "util/Paths.h"
 
 #include <vector>
@@ -30,7 +31,8 @@ std::string ExpandPathMacros(const std::string& path, const std::string& orvRoot
 
 std::string ExpandPathMacros(const std::string& path)
 {
-    if (!thePlugin)
+    const CVRTpApp* app = GetPluginHostLink();
+    if (!app)
         return ExpandPathMacros(path, std::string(), std::string());
-    return ExpandPathMacros(path, std::string(thePlugin->m_strOrvRoot), std::string(thePlugin->m_strCfgDir));
+    return ExpandPathMacros(path, std::string(app->m_strOrvRoot), std::string(app->m_strCfgDir));
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "script/ScriptDocument.h"
+
 struct LogRecord;
 struct ParamRequestEx;
 class CVRTpApp;
@@ -38,3 +40,11 @@ public:
     bool m_bModified = false;
     std::string m_strPath;
 };
+
+// The document as the scripts' query target: gets without a sender.
+inline ScriptParamQuery ScriptQueriesOf(CVRTpDocument& document)
+{
+    return [&document](const char* name, int type, int index, std::intptr_t value) {
+        return document.GetParam(name, type, index, 0, value, nullptr);
+    };
+}

@@ -2,7 +2,7 @@
 // replace one of its files with the input.
 #pragma once
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "platform/win32/Files.h"
 
 #include <filesystem>

@@ -1,16 +1,22 @@
 #include "script/ScriptDocument.h"
 
+#include <utility>
+
 namespace {
-CVRTpDocument* g_document = nullptr;
-}
-
-CVRTpDocument* GetScriptDocument() { return g_document; }
-
-void SetScriptDocument(CVRTpDocument* document) { g_document = document; }
-
-CScriptDocumentScope::CScriptDocumentScope(CVRTpDocument* document) : m_pSaved(g_document)
+ScriptParamQuery& Installed()
 {
-    g_document = document;
+    static ScriptParamQuery query;
+    return query;
+}
+} // namespace
+
+const ScriptParamQuery& GetScriptParamQuery() { return Installed(); }
+
+void SetScriptParamQuery(ScriptParamQuery query) { Installed() = std::move(query); }
+
+CScriptParamScope::CScriptParamScope(ScriptParamQuery query) : m_saved(std::move(Installed()))
+{
+    Installed() = std::move(query);
 }
 
-CScriptDocumentScope::~CScriptDocumentScope() { g_document = m_pSaved; }
+CScriptParamScope::~CScriptParamScope() { Installed() = std::move(m_saved); }

@@ -1,25 +1,31 @@
-// The document that answers the scripts' parameter queries.
+// What answers the scripts' parameter queries.
 #pragma once
 
-class CVRTpDocument;
+#include <cstdint>
+#include <functional>
 
-// The document installed for the scripts now running; null when none is.
-CVRTpDocument* GetScriptDocument();
+// Answers one query of VRTGetParamInteger (type 0) or VRTGetParamString
+// (type 1): non-zero when answered, the answer written through value (an
+// int, or a text buffer of 256 bytes).
+using ScriptParamQuery = std::function<int(const char* name, int type, int index, std::intptr_t value)>;
 
-// Installs the document whose queries VRTGetParamString and
-// VRTGetParamInteger answer.
-void SetScriptDocument(CVRTpDocument* document);
+// The query target installed for the scripts now running; empty when none is.
+const ScriptParamQuery& GetScriptParamQuery();
 
-// Installs a document for its lifetime and restores the one installed
-// before. Generation runs its scripts inside one.
-class CScriptDocumentScope {
+// Installs the target whose answers VRTGetParamString and
+// VRTGetParamInteger return (an empty one leaves every query unanswered).
+void SetScriptParamQuery(ScriptParamQuery query);
+
+// Installs a target for its lifetime and restores the one installed before.
+// Generation runs its scripts inside one.
+class CScriptParamScope {
 public:
-    explicit CScriptDocumentScope(CVRTpDocument* document);
-    ~CScriptDocumentScope();
+    explicit CScriptParamScope(ScriptParamQuery query);
+    ~CScriptParamScope();
 
-    CScriptDocumentScope(const CScriptDocumentScope&) = delete;
-    CScriptDocumentScope& operator=(const CScriptDocumentScope&) = delete;
+    CScriptParamScope(const CScriptParamScope&) = delete;
+    CScriptParamScope& operator=(const CScriptParamScope&) = delete;
 
 private:
-    CVRTpDocument* m_pSaved;
+    ScriptParamQuery m_saved;
 };

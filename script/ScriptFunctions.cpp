@@ -1,6 +1,5 @@
 #include "script/ScriptFunctions.h"
 
-#include "framework/VRTpDocument.h"
 #include "script/ScriptDocument.h"
 
 #include <luabind/luabind.hpp>
@@ -15,7 +14,6 @@ char ParamStringBuffer[256];
 namespace {
 
 enum { kTypeInteger = 0, kTypeString = 1 };
-enum { kModeGet = 0 };
 
 } // namespace
 
@@ -23,10 +21,8 @@ std::string VRTGetOutputFile() { return ScriptOutputFile; }
 
 luabind::object VRTGetParamString(lua_State* L, const std::string& name, int index)
 {
-    CVRTpDocument* document = GetScriptDocument();
-    if (document
-        && document->GetParam(name.c_str(), kTypeString, index, kModeGet,
-                              reinterpret_cast<std::intptr_t>(ParamStringBuffer), nullptr)) {
+    const ScriptParamQuery& query = GetScriptParamQuery();
+    if (query && query(name.c_str(), kTypeString, index, reinterpret_cast<std::intptr_t>(ParamStringBuffer))) {
         // An answer without a terminator ends at the buffer's end.
         const std::size_t length = strnlen(ParamStringBuffer, sizeof ParamStringBuffer);
         return luabind::object(L, std::string(ParamStringBuffer, length));
@@ -40,9 +36,8 @@ luabind::object VRTGetParamString(lua_State* L, const std::string& name, int ind
 int VRTGetParamInteger(const std::string& name, int index)
 {
     int value = 0;
-    if (CVRTpDocument* document = GetScriptDocument())
-        document->GetParam(name.c_str(), kTypeInteger, index, kModeGet,
-                           reinterpret_cast<std::intptr_t>(&value), nullptr);
+    if (const ScriptParamQuery& query = GetScriptParamQuery())
+        query(name.c_str(), kTypeInteger, index, reinterpret_cast<std::intptr_t>(&value));
     return value;
 }
 

@@ -1,6 +1,6 @@
 #include "lpc18/document/Lpc18Document.h"
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/ClockArithmetic.h"
 #include "platform/win32/Files.h"
 #include "util/Paths.h"

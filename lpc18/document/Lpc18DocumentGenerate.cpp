@@ -2,7 +2,7 @@
 #include "lpc18/document/Lpc18Document.h"
 
 #include "framework/ModuleResource.h"
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "framework/PathMacros.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
@@ -61,7 +61,7 @@ std::string StemOf(const std::string& path)
 int CLpc18Document::Generate(const char* outputDir, LogCallback log)
 {
     // The scripts' parameter queries are answered by this document.
-    CScriptDocumentScope scriptDocument(this);
+    CScriptParamScope scriptQueries(ScriptQueriesOf(*this));
 
     auto* settings = dynamic_cast<CLpc18Settings*>(GetSettings());
     auto* configs = dynamic_cast<CLpc18Configs*>(GetConfigs());

@@ -12,7 +12,7 @@
 // - a longer text is cut to 255 bytes, never inside a double-byte character.
 #include "lpc18/document/Lpc18Document.h"
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "framework/PluginApi.h"
 #include "lpc18/document/ClockArithmetic.h"
 

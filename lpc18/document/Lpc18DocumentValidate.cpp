@@ -2,7 +2,7 @@
 #include "lpc18/document/Lpc18Document.h"
 
 #include "framework/ModuleResource.h"
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "framework/PluginApi.h"
 #include "lpc18/document/ClockArithmetic.h"
 #include "lpc18/document/Lpc18Configs.h"

@@ -1,6 +1,6 @@
 #include "lpc18/document/Lpc18ProjectFile.h"
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/VRTWemelParameter.h"

@@ -1,6 +1,6 @@
 #include "lpc18/document/Lpc18Settings.h"
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "model/wemel/VRTWemelCheckBox.h"
 #include "model/wemel/VRTWemelComboBox.h"
 #include "model/wemel/VRTWemelCortexM.h"

@@ -1,4 +1,4 @@
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "platform/headless/Hooks.h"
 
 #include <gtest/gtest.h>

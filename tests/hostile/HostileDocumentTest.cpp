@@ -8,7 +8,7 @@
 #include "tests/hostile/HostileDocument.h"
 #include "tests/hostile/HostileText.h"
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/VRTWemelComboBox.h"

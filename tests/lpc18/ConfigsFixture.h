@@ -2,7 +2,7 @@
 // application's chip selection.
 #pragma once
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
 #include "platform/win32/Files.h"

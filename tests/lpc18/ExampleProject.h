@@ -3,7 +3,7 @@
 // description with its defaults.
 #pragma once
 
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "framework/PluginModule.h"
 #include "host/HostFrame.h"
 #include "lpc18/document/Lpc18Document.h"

@@ -1,7 +1,7 @@
 // Generate and its runners: the log lines of a generation, the files the
 // scripts write and the copies, over a fixture description whose every list
 // names its own scripts and files.
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "framework/PluginApi.h"
 #include "framework/PluginModule.h"
 #include "lpc18/document/Lpc18Configs.h"

@@ -1,4 +1,4 @@
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/DspLogSettings.h"
 #include "lpc18/document/EtherSettings.h"
 #include "lpc18/document/Lpc18IOSettings.h"

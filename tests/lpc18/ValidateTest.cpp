@@ -1,6 +1,6 @@
 // Validate and ValidateClock: the log lines a project gives, compared as the
 // host shows them (code page 932 turned back into UTF-8).
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "framework/PluginApi.h"
 #include "framework/PluginModule.h"
 #include "host/HostFrame.h"

@@ -75,9 +75,9 @@ protected:
         m_document.integers["CFG_LPC18_UART_INTLVL#2"] = 5;
         m_document.strings["CFG_CPU_TARGET#0"] = "LPC1857-EVB";
         m_document.strings["CFG_LPC18_UART_NAME#1"] = "\x83\x56\x83\x8A\x83\x41\x83\x8B"; // シリアル
-        SetScriptDocument(&m_document);
+        SetScriptParamQuery(ScriptQueriesOf(m_document));
     }
-    ~ScriptEngineTest() override { SetScriptDocument(nullptr); }
+    ~ScriptEngineTest() override { SetScriptParamQuery(nullptr); }
 
     // Writes the script and runs it in the engine with the output path.
     bool Run(CVRTScriptEngine& engine, const std::string& name, const std::string& source,
@@ -285,7 +285,7 @@ TEST_F(ScriptEngineTest, WrongArgumentTypesRaiseTheNoMatchingOverloadError)
 
 TEST_F(ScriptEngineTest, WithoutADocumentQueriesAreUnanswered)
 {
-    SetScriptDocument(nullptr);
+    SetScriptParamQuery(nullptr);
     CVRTScriptEngine engine;
     engine.Open();
     std::string error;

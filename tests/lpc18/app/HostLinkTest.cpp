@@ -1,5 +1,5 @@
 #include "framework/LogToHost.h"
-#include "framework/ORVTrlCpuLPC18.h"
+#include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Document.h"
 #include "tests/util/TempFolder.h"
 #include "util/Paths.h"
