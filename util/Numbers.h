@@ -5,11 +5,6 @@
 #include <cstdint>
 #include <string>
 
-namespace WEMEL {
-class CVRTWemelElement;
-struct CVRTWemelComboBoxItem;
-}
-
 // True when text, after an optional lower-case "0x" prefix (taken only when
 // more characters follow it), is made of hexadecimal digits only. Null and
 // empty texts are false.
@@ -24,9 +19,3 @@ long ParseNumberText(const std::string& text);
 // The same rule into an unsigned 32-bit value: a negative number, like any
 // number outside the range, gives 0.
 std::uint32_t ParseUnsignedNumberText(const std::string& text);
-
-// The data text of a combo-box item by the numeric-text rule.
-int ParseItemData(const WEMEL::CVRTWemelComboBoxItem& item);
-
-// The data text of an element by the numeric-text rule.
-long ParseElementData(const WEMEL::CVRTWemelElement& element);

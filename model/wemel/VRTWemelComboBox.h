@@ -33,3 +33,6 @@ public:
 };
 
 } // namespace WEMEL
+
+// The data text of a combo-box item by the numeric-text rule (util/Numbers.h).
+int ParseItemData(const WEMEL::CVRTWemelComboBoxItem& item);

@@ -79,3 +79,6 @@ CVRTWemelElement* FindDescriptor(const CVRTWemelElement* element, const std::str
                                  const std::string& controlName);
 
 } // namespace WEMEL
+
+// The data text of an element by the numeric-text rule (util/Numbers.h).
+long ParseElementData(const WEMEL::CVRTWemelElement& element);

@@ -6,6 +6,7 @@
 #include "platform/win32/Types.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/ControlMessages.h"
+#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Styles.h"
 #include "platform/win32/Windows.h"
 #include "platform/win32/ModuleFunctions.h"
