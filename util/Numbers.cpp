@@ -51,3 +51,8 @@ std::uint32_t ParseUnsignedNumberText(const std::string& text)
 {
     return ReadNumber<std::uint32_t>(text);
 }
+
+std::string IntToDecimalString(int value)
+{
+    return std::to_string(value);
+}

@@ -19,3 +19,7 @@ long ParseNumberText(const std::string& text);
 // The same rule into an unsigned 32-bit value: a negative number, like any
 // number outside the range, gives 0.
 std::uint32_t ParseUnsignedNumberText(const std::string& text);
+
+// value in decimal: "-" before a negative number, no leading zeros, blanks
+// or separators.
+std::string IntToDecimalString(int value);

@@ -26,6 +26,15 @@ void CVRTWemelComboBox::Read(const boost::property_tree::ptree& node, CVRTWemelE
         items.push_back(Item{"", "0"});
 }
 
+std::size_t CVRTWemelComboBox::FindItemByData(int value) const
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (ParseItemData(items[i]) == value)
+            return i;
+    }
+    return items.size();
+}
+
 } // namespace WEMEL
 
 int ParseItemData(const WEMEL::CVRTWemelComboBoxItem& item)

@@ -25,6 +25,9 @@ public:
     // data "0".
     void Read(const boost::property_tree::ptree& node, CVRTWemelElement* parent) override;
     const std::string& GetName() const override { return name; }
+    // Position of the first item whose data reads (ParseItemData) as value;
+    // items.size() when no item does.
+    std::size_t FindItemByData(int value) const;
 
     std::string name = "ComboBox1";
     bool enable = true;

@@ -53,4 +53,17 @@ TEST(ParseNumberText, UnsignedTable)
         EXPECT_EQ(ParseUnsignedNumberText(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(IntToDecimalString, Table)
+{
+    struct Case {
+        int value;
+        const char* text;
+    } const cases[] = {
+        {0, "0"}, {-5, "-5"}, {7, "7"}, {1000000, "1000000"},
+        {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IntToDecimalString(c.value), c.text) << c.value;
+}
+
 } // namespace
