@@ -18,6 +18,8 @@
 #define BST_UNCHECKED 0x0000
 #define BST_CHECKED 0x0001
 #define BST_INDETERMINATE 0x0002
+#define BST_PUSHED 0x0004
+#define BST_FOCUS 0x0008
 #define BN_CLICKED 0
 #define BN_DOUBLECLICKED 5
 #define BN_SETFOCUS 6
@@ -47,6 +49,7 @@
 #define BS_BOTTOM 0x00000800L
 #define BS_VCENTER 0x00000C00L
 #define BS_MULTILINE 0x00002000L
+#define BS_NOTIFY 0x00004000L
 #define BS_FLAT 0x00008000L
 
 // Edit messages and notifications.
@@ -142,6 +145,10 @@
 #define SS_NOTIFY 0x00000100L
 #define SS_CENTERIMAGE 0x00000200L
 #define SS_SUNKEN 0x00001000L
+#define STM_SETICON 0x0170
+#define STM_GETICON 0x0171
+#define STM_SETIMAGE 0x0172
+#define STM_GETIMAGE 0x0173
 #define STN_CLICKED 0
 
 // Up-down control messages and notifications.
@@ -161,6 +168,8 @@
 #define UDM_GETPOS32 (WM_USER + 114)
 #define UDN_FIRST (0U - 721)
 #define UDN_DELTAPOS (UDN_FIRST - 1)
+#define UD_MAXVAL 0x7fff
+#define UD_MINVAL (-UD_MAXVAL)
 
 // Up-down styles.
 #define UDS_WRAP 0x0001
@@ -209,13 +218,26 @@ typedef NMUPDOWN* LPNMUPDOWN;
 #define VK_MENU 0x12
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
 #define VK_END 0x23
 #define VK_HOME 0x24
 #define VK_LEFT 0x25
 #define VK_UP 0x26
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
+#define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_LSHIFT 0xA0
+#define VK_RSHIFT 0xA1
+#define VK_LCONTROL 0xA2
+#define VK_RCONTROL 0xA3
+#define VK_LMENU 0xA4
+#define VK_RMENU 0xA5
+
+// Scroll codes of WM_HSCROLL and WM_VSCROLL.
+#define SB_THUMBPOSITION 4
+#define SB_ENDSCROLL 8
 
 // Class names of the standard controls.
 #define WC_BUTTONA "Button"

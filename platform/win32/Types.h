@@ -14,7 +14,10 @@
 #define CALLBACK
 
 typedef int BOOL;
+typedef BOOL* LPBOOL;
 typedef unsigned char BYTE;
+typedef std::int16_t SHORT;
+typedef std::uint16_t USHORT;
 typedef std::uint16_t WORD;
 typedef std::uint32_t DWORD;
 typedef unsigned int UINT;
@@ -42,6 +45,12 @@ typedef UINT* PUINT;
 typedef BYTE* LPBYTE;
 typedef void* HANDLE;
 typedef void* HGDIOBJ;
+typedef DWORD COLORREF;
+
+// An iteration position of the MFC collections and list controls; opaque,
+// null at the end.
+struct __POSITION {};
+typedef __POSITION* POSITION;
 
 struct HWND__;
 typedef HWND__* HWND;
@@ -149,6 +158,10 @@ struct NMHDR {
 #define HIBYTE(w) ((BYTE)(((DWORD_PTR)(w) >> 8) & 0xff))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define GetRValue(rgb) (LOBYTE(rgb))
+#define GetGValue(rgb) (LOBYTE(((WORD)(rgb)) >> 8))
+#define GetBValue(rgb) (LOBYTE((rgb) >> 16))
 #define MAKELANGID(p, s) ((((WORD)(s)) << 10) | (WORD)(p))
 
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)

@@ -48,4 +48,9 @@ ORV_PLATFORM_API BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, 
 ORV_PLATFORM_API HWND SetFocus(HWND window);
 ORV_PLATFORM_API HWND GetFocus();
 
+// The state of a virtual key as the user simulation left it
+// (platform/headless/Keyboard.h): the high bit is set while the key is
+// down, the low bit toggles with every press.
+ORV_PLATFORM_API SHORT GetKeyState(int virtualKey);
+
 } // extern "C"
