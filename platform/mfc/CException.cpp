@@ -7,6 +7,8 @@
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
+IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
+IMPLEMENT_DYNAMIC(CUserException, CException)
 
 CException::CException(BOOL autoDelete) : m_bAutoDelete(autoDelete) {}
 
@@ -31,14 +33,39 @@ void CException::Delete() {
 
 CInvalidArgException::CInvalidArgException(BOOL autoDelete) : CException(autoDelete) {}
 
-BOOL CInvalidArgException::GetErrorMessage(LPSTR buffer, UINT maxLength, PUINT helpContext) const {
+namespace {
+
+BOOL CopyMessage(const char* text, LPSTR buffer, UINT maxLength, PUINT helpContext) {
     if (helpContext != nullptr) *helpContext = 0;
     if (buffer == nullptr || maxLength == 0) return FALSE;
-    const char text[] = "An invalid argument was encountered.";
-    const std::size_t n = std::min<std::size_t>(sizeof text - 1, maxLength - 1);
+    const std::size_t n = std::min<std::size_t>(std::strlen(text), maxLength - 1);
     std::memcpy(buffer, text, n);
     buffer[n] = '\0';
     return TRUE;
+}
+
+} // namespace
+
+BOOL CInvalidArgException::GetErrorMessage(LPSTR buffer, UINT maxLength, PUINT helpContext) const {
+    return CopyMessage("An invalid argument was encountered.", buffer, maxLength, helpContext);
+}
+
+CNotSupportedException::CNotSupportedException(BOOL autoDelete) : CException(autoDelete) {}
+
+BOOL CNotSupportedException::GetErrorMessage(LPSTR buffer, UINT maxLength, PUINT helpContext) const {
+    return CopyMessage("An unsupported operation was attempted.", buffer, maxLength, helpContext);
+}
+
+CUserException::CUserException(BOOL autoDelete) : CException(autoDelete) {}
+
+void AfxThrowNotSupportedException() {
+    static CNotSupportedException exception(FALSE);
+    throw &exception;
+}
+
+void AfxThrowUserException() {
+    static CUserException exception(FALSE);
+    throw &exception;
 }
 
 void AfxThrowInvalidArgException() {

@@ -32,6 +32,26 @@ public:
     BOOL GetErrorMessage(LPSTR buffer, UINT maxLength, PUINT helpContext = nullptr) const override;
 };
 
+class ORV_PLATFORM_API CNotSupportedException : public CException {
+    DECLARE_DYNAMIC(CNotSupportedException)
+public:
+    explicit CNotSupportedException(BOOL autoDelete = TRUE);
+    BOOL GetErrorMessage(LPSTR buffer, UINT maxLength, PUINT helpContext = nullptr) const override;
+};
+
+// A failure the user was already told about (a data-exchange validation
+// failure); its handlers show nothing more.
+class ORV_PLATFORM_API CUserException : public CException {
+    DECLARE_DYNAMIC(CUserException)
+public:
+    explicit CUserException(BOOL autoDelete = TRUE);
+};
+
+// Throws the process's one CNotSupportedException / CUserException (not
+// auto-delete).
+[[noreturn]] ORV_PLATFORM_API void AfxThrowNotSupportedException();
+[[noreturn]] ORV_PLATFORM_API void AfxThrowUserException();
+
 // Throws the process's one CInvalidArgException (not auto-delete, so a
 // handler's Delete() is harmless).
 [[noreturn]] ORV_PLATFORM_API void AfxThrowInvalidArgException();

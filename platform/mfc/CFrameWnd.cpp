@@ -18,6 +18,14 @@ CFrameWnd* CView::GetParentFrame() const {
 
 void CView::OnInitialUpdate() {}
 
+BOOL CView::PreCreateWindow(CREATESTRUCTA& cs) {
+    if ((cs.style & WS_BORDER) != 0) {
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+        cs.style &= ~static_cast<LONG>(WS_BORDER);
+    }
+    return CWnd::PreCreateWindow(cs);
+}
+
 void CView::OnActivateView(BOOL, CView*, CView*) {}
 
 LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -38,6 +38,8 @@ public:
     virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
 
 protected:
+    // A view's WS_BORDER becomes the extended style WS_EX_CLIENTEDGE.
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     // A view leaves its frame's active view when its window is destroyed,
     // and deletes itself after destruction.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

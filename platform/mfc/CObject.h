@@ -2,6 +2,7 @@
 // everything that receives commands.
 #pragma once
 
+#include "platform/mfc/MessageMap.h"
 #include "platform/win32/Win32.h"
 
 class CObject;
@@ -56,13 +57,22 @@ protected:
     CObject& operator=(const CObject&) = default;
 };
 
-// Receives commands. OnCmdMsg answers TRUE when it handled the command
-// (code: notification code; extra and handlerInfo as given by the router).
+// Receives commands through its message map (platform/mfc/MessageMap.h).
 class ORV_PLATFORM_API CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
 public:
     CCmdTarget() = default;
     ~CCmdTarget() override;
 
+    // Runs the map's handler of a command and answers TRUE; FALSE when no
+    // entry of the class's maps handles it. code: the WM_COMMAND
+    // notification code (0 for a command), or MAKELONG(code, WM_NOTIFY) for
+    // a notification, whose extra is an AFX_NOTIFY. With handlerInfo not
+    // null, only answers whether a handler exists.
     virtual BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo);
+
+protected:
+    // The root of every message map: no entries.
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
 };

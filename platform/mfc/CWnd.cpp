@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/mfc/AfxModule.h"
+#include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CException.h"
 #include "platform/headless/WindowRegistry.h"
 
 using orv::WindowRecord;
@@ -133,7 +135,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         if (result != nullptr) *result = notifyResult;
         return TRUE;
     }
-    return FALSE;
+    const AFX_MSGMAP_ENTRY* entry = OrvFindMessageEntry(GetMessageMap(), message, 0, 0);
+    if (entry == nullptr) return FALSE;
+    LRESULT answer = 0;
+    entry->pfn(this, OrvMsgArgs{0, wParam, lParam, nullptr, &answer});
+    if (result != nullptr) *result = answer;
+    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,7 +154,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
-    const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+    NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
     if (header == nullptr) return FALSE;
     AFX_NOTIFY notify{result, header};
     return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(MAKELONG(header->code, WM_NOTIFY)), &notify,
@@ -247,3 +254,63 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
 
 CWnd* CWnd::GetWindow(UINT command) const { return FromHandle(::GetWindow(m_hWnd, command)); }
 CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+
+namespace {
+
+// The offset of window's client area in screen coordinates.
+POINT ClientOrigin(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return POINT{rect.left, rect.top};
+}
+
+} // namespace
+
+void CWnd::ScreenToClient(LPPOINT point) const {
+    if (point == nullptr) return;
+    const POINT origin = ClientOrigin(m_hWnd);
+    point->x -= origin.x;
+    point->y -= origin.y;
+}
+
+void CWnd::ScreenToClient(LPRECT rect) const {
+    if (rect == nullptr) return;
+    const POINT origin = ClientOrigin(m_hWnd);
+    rect->left -= origin.x;
+    rect->right -= origin.x;
+    rect->top -= origin.y;
+    rect->bottom -= origin.y;
+}
+
+void CWnd::ClientToScreen(LPPOINT point) const {
+    if (point == nullptr) return;
+    const POINT origin = ClientOrigin(m_hWnd);
+    point->x += origin.x;
+    point->y += origin.y;
+}
+
+void CWnd::ClientToScreen(LPRECT rect) const {
+    if (rect == nullptr) return;
+    const POINT origin = ClientOrigin(m_hWnd);
+    rect->left += origin.x;
+    rect->right += origin.x;
+    rect->top += origin.y;
+    rect->bottom += origin.y;
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (CUserException* e) {
+        e->Delete();  // the user has been told already
+        return FALSE;
+    } catch (CException* e) {
+        e->ReportError(MB_ICONEXCLAMATION);
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}

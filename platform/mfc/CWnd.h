@@ -17,12 +17,7 @@
 #include "platform/win32/Win32.h"
 
 struct CCreateContext;
-
-// What OnNotify passes to OnCmdMsg as extra data.
-struct AFX_NOTIFY {
-    LRESULT* pResult;
-    const NMHDR* pNMHDR;
-};
+class CDataExchange;
 
 class ORV_PLATFORM_API CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -69,13 +64,18 @@ public:
 
     // Message processing. WindowProc: OnWndMsg, then DefWindowProc for
     // messages it did not handle. OnWndMsg dispatches WM_COMMAND to
-    // OnCommand and WM_NOTIFY to OnNotify; OnCommand routes the command
-    // through OnCmdMsg (id, notification code).
+    // OnCommand, WM_NOTIFY to OnNotify and other messages to the ON_MESSAGE
+    // entries of the message map; OnCommand routes the command through
+    // OnCmdMsg (id, notification code), OnNotify through OnCmdMsg (id,
+    // MAKELONG(code, WM_NOTIFY), AFX_NOTIFY).
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Runs for an input message of this window or of a descendant before it
+    // is dispatched (platform/headless/MessagePump.h); TRUE: handled, not
+    // dispatched. The base answers FALSE.
     virtual BOOL PreTranslateMessage(MSG* msg);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
@@ -104,6 +104,18 @@ public:
     void GetClientRect(LPRECT rect) const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // Between screen coordinates and this window's client coordinates.
+    void ScreenToClient(LPPOINT point) const;
+    void ScreenToClient(LPRECT rect) const;
+    void ClientToScreen(LPPOINT point) const;
+    void ClientToScreen(LPRECT rect) const;
+
+    // Dialog data: runs DoDataExchange with a CDataExchange of saveAndValidate
+    // (TRUE: controls -> members). FALSE when the exchange failed (a DDX or
+    // validation failure; an error other than a validation failure is
+    // shown in a message box).
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
 
     // Relations.
     CWnd* GetParent() const;

@@ -1,0 +1,116 @@
+// Property pages and a property sheet created as a modeless child window.
+//
+// The sheet window holds a "SysTabControl32" child (GetTabControl) with one
+// tab per page, titled by the caption of the page's template, and the
+// window of the active page. A page's window is created from its template
+// (child of the sheet, WM_INITDIALOG -> OnInitDialog) the first time the
+// page is shown; the first page's when the sheet is created.
+//
+// Switching pages (SetActivePage, or the user's tab pick): the page left
+// gets OnKillActive, and a FALSE answer keeps it; otherwise the page entered
+// gets its window if it had none, then OnSetActive (a FALSE answer goes back
+// to the page left, which gets OnSetActive again), the page left is hidden,
+// the one entered shown, and the tab control's selection follows.
+//
+// A user's tab pick arrives from the tab control as WM_NOTIFY
+// TCN_SELCHANGING (the sheet answers TRUE, refusing the pick, when the
+// active page's OnKillActive answers FALSE), then TCM_SETCURSEL to the tab
+// control, then TCN_SELCHANGE, on which the sheet activates the selected
+// tab's page.
+#pragma once
+
+#include <vector>
+
+#include "platform/mfc/CDialog.h"
+#include "platform/mfc/MessageMap.h"
+
+class CPropertySheet;
+class CTabCtrl;
+
+class ORV_PLATFORM_API CPropertyPage : public CDialog {
+    DECLARE_DYNAMIC(CPropertyPage)
+public:
+    CPropertyPage();
+    // captionId: a string id that replaces the template's caption as the
+    // tab title (0: the caption).
+    explicit CPropertyPage(UINT templateId, UINT captionId = 0);
+    ~CPropertyPage() override;
+
+    // Entered: the base answers TRUE (from the second activation on it first
+    // runs UpdateData(FALSE)).
+    virtual BOOL OnSetActive();
+    // Left: the base answers UpdateData(TRUE), TRUE for valid data.
+    virtual BOOL OnKillActive();
+    // A page's Enter and Escape are the sheet's business; nothing here.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // A page is never ended by its buttons 1 and 2.
+    void OnOK() override;
+    void OnCancel() override;
+
+    // The sheet the page was added to; null before AddPage.
+    CPropertySheet* GetSheet() const { return m_pSheet; }
+    // The tab title: the caption string, else the template's caption.
+    CString GetTitle() const;
+
+protected:
+    friend class CPropertySheet;
+
+    UINT m_nIDCaption;
+    CPropertySheet* m_pSheet;
+    BOOL m_bFirstSetActive;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class ORV_PLATFORM_API CPropertySheet : public CWnd {
+    DECLARE_DYNAMIC(CPropertySheet)
+public:
+    CPropertySheet();
+    explicit CPropertySheet(LPCSTR caption, CWnd* parent = nullptr, UINT selectPage = 0);
+    ~CPropertySheet() override;
+
+    // The sheet does not own its pages; they must outlive its window.
+    void AddPage(CPropertyPage* page);
+    // Removes the page (destroying its window and its tab).
+    void RemovePage(int index);
+    void RemovePage(CPropertyPage* page);
+
+    // The sheet as a modeless child of parent: the window (subclassed, so
+    // PreSubclassWindow runs first as for any subclassed window), its tab
+    // control with a tab per page, the page of selectPage (default the
+    // first) created and activated. FALSE without a parent or pages, or
+    // when the sheet already has a window.
+    virtual BOOL Create(CWnd* parent = nullptr, DWORD style = WS_CHILD | WS_VISIBLE, DWORD exStyle = 0);
+
+    int GetPageCount() const;
+    // Null for an index outside the pages.
+    CPropertyPage* GetPage(int index) const;
+    CPropertyPage* GetActivePage() const;
+    int GetActiveIndex() const;            // -1 before Create
+    int GetPageIndex(const CPropertyPage* page) const;  // -1 when not added
+    BOOL SetActivePage(int index);
+    BOOL SetActivePage(CPropertyPage* page);
+    // The tab control; null before Create.
+    CTabCtrl* GetTabControl() const;
+
+    CString m_strCaption;
+    CWnd* m_pParentWnd;
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Creates the page's window when it has none; FALSE when it cannot.
+    BOOL CreatePageWindow(CPropertyPage& page);
+    // The page's window sized to the sheet's page area.
+    void PlacePage(CPropertyPage& page);
+
+    std::vector<CPropertyPage*> m_pages;
+    int m_nActive;
+    UINT m_nSelectPage;
+    CTabCtrl* m_pTabCtrl;      // owned while the sheet has a window
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The id of the tab control in its sheet.
+#define AFX_IDC_TAB_CONTROL 0x3020

@@ -1,0 +1,72 @@
+// Resource ids of the plug-in module and its satellites: strings, icon,
+// bitmaps and dialog templates. Read by the C++ code and by the resource
+// compiler (its #include takes these #define lines), so every id is a plain
+// "#define NAME value" line. Control ids (IDC_...) of a dialog are kept in a
+// block of their own per dialog, below the dialog ids.
+#pragma once
+
+// ---------------------------------------------------------------- icon
+#define IDI_PLUGIN 6001                 // plug-in icon, 16 x 16
+
+// ------------------------------------------------------------- bitmaps
+#define IDB_FORM_IMAGES 6002            // form image strip, eighteen 16 x 16 images
+#define IDB_CHEVRONS_DOWN 6005          // next-page button of the clock output page
+#define IDB_CHEVRONS_UP 6006            // previous-page button of the clock output page
+
+// ------------------------------------------------------------- strings
+#define IDS_FILE_ERROR 6004             // "Error: File %s\nMessage: %s"
+#define IDS_SUCCEEDED 6005              // generation: a file succeeded
+#define IDS_FAILED 6006                 // generation: a file failed
+#define IDS_FORM_CORE 6008              // form names
+#define IDS_FORM_CLOCK 6009
+#define IDS_FORM_UART 6010
+#define IDS_EXCEPTION_NUMBER 6011       // exception list column headers
+#define IDS_EXCEPTION_TYPE 6012
+#define IDS_EXCEPTION_HANDLER 6013
+#define IDS_FORM_ETHER 6014
+#define IDS_FORM_PINCFG 6015
+#define IDS_FORM_GPIO 6016
+#define IDS_LEVEL_RANGE 6018            // validation messages
+#define IDS_LEVEL_KERNEL 6019
+#define IDS_DEVICE_ID_EMPTY 6020
+#define IDS_FLOW_CONTROL 6021
+#define IDS_DISABLED_32K 6022
+#define IDS_DISABLED_CRYSTAL 6023
+#define IDS_DISABLED_ENET_RX 6024
+#define IDS_DISABLED_ENET_TX 6025
+#define IDS_DISABLED_GP_CLKIN 6026
+#define IDS_DISABLED_PLL 6027
+#define IDS_MAX_CRYSTAL 6028
+#define IDS_MAX_ENET_RX 6029
+#define IDS_MAX_ENET_TX 6030
+#define IDS_MAX_GP_CLKIN 6031
+#define IDS_PLL_IN_CRYSTAL 6032
+#define IDS_PLL_IN 6033
+#define IDS_PLL_OUT 6034
+#define IDS_MAX_OUT_CLK 6035
+#define IDS_FORM_DSPLOG 6036            // dispatch-trace form name
+#define IDS_DSPLOG_MEMORY 6037          // dispatch-trace memory-usage item
+
+// ---------------------------------------------------- dialog templates
+#define IDD_CORE_VIEW 101
+#define IDD_CLOCK_VIEW 102
+#define IDD_UART_VIEW 104
+#define IDD_EXCEPTION_EDIT 1000
+#define IDD_CLOCK_INPUT 1001
+#define IDD_CLOCK_OUTPUT 1003
+#define IDD_CLOCK_PLL 1005
+#define IDD_CLOCK_DIVIDER 1006
+#define IDD_PINCFG_VIEW 1007
+#define IDD_PINCFG_SFSP 1008            // port pages and the CLK page
+#define IDD_PINCFG_USB 1009
+#define IDD_PINCFG_I2C 1010
+#define IDD_PIN_DETAIL 1011
+#define IDD_GPIO_VIEW 1012
+#define IDD_GPIO_PORT 1013
+#define IDD_ETHER_VIEW 1015
+#define IDD_DSPLOG_VIEW 1016
+#define IDD_CLOCK_EMC 1017
+
+// ----------------------------------------------------- control ids
+// The static that marks a dialog item without an id (labels, groups).
+#define IDC_STATIC (-1)
