@@ -70,3 +70,16 @@
 // ----------------------------------------------------- control ids
 // The static that marks a dialog item without an id (labels, groups).
 #define IDC_STATIC (-1)
+
+// Core form (IDD_CORE_VIEW) and exception dialog (IDD_EXCEPTION_EDIT). The
+// names of the described controls are the keys of their descriptors.
+#define IDC_ED_PREEMP_BIT 1026          // pre-emption bits
+#define IDC_SPIN_PREEMP_BIT 1027
+#define IDC_LIST_EXCEPTION 1028         // exception handlers
+#define IDC_CHK_SYSTICK 1029            // SysTick use
+#define IDC_ED_INTNO 1030               // SysTick interrupt number; exception number in the dialog
+#define IDC_ED_INTLVL 1031              // SysTick level
+#define IDC_SPIN_INTLVL 1032
+#define IDC_CHK_SLEEP 1034              // sleep mode when idle
+#define IDC_ED_EXCEPTION_TYPE 1058
+#define IDC_ED_EXCEPTION_HANDLER 1059
