@@ -7,6 +7,7 @@
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
 #include "platform/win32/Files.h"
+#include "resources/ResourceIds.h"
 #include "script/ScriptDocument.h"
 #include "script/VRTScriptEngine.h"
 #include "util/Paths.h"
@@ -14,9 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr UINT kIdsSucceeded = 6005;
-constexpr UINT kIdsFailed = 6006;
 
 // The texts appended to a file's information line.
 struct ResultTexts {
@@ -26,8 +24,8 @@ struct ResultTexts {
     ResultTexts()
     {
         CVRTpModuleResource resource;
-        succeeded.LoadString(kIdsSucceeded);
-        failed.LoadString(kIdsFailed);
+        succeeded.LoadString(IDS_SUCCEEDED);
+        failed.LoadString(IDS_FAILED);
     }
 };
 

@@ -4,14 +4,13 @@
 #include "framework/ModuleResource.h"
 #include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "model/kernel/KernelObjKind.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 
 namespace {
-
-constexpr UINT kIdsDspLogMemory = 6037;
 
 LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -103,7 +102,7 @@ void CLpc18Document::UpdateMemUsage()
     CString name;
     {
         CVRTpStaticModuleResource resource;
-        name.LoadString(kIdsDspLogMemory);
+        name.LoadString(IDS_DSPLOG_MEMORY);
     }
 
     for (CVRTMemUsageList::Item& item : m_memUsage.items) {

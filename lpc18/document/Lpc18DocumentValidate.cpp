@@ -9,6 +9,7 @@
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/VRTWemelParameter.h"
 #include "model/wemel/VRTWemelSpinBox.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,28 +17,6 @@
 #include <vector>
 
 namespace {
-
-// String-table ids of the messages.
-enum : UINT {
-    kIdsLevelRange = 6018,
-    kIdsLevelKernel = 6019,
-    kIdsDeviceIdEmpty = 6020,
-    kIdsFlowControl = 6021,
-    kIdsDisabled32k = 6022,
-    kIdsDisabledCrystal = 6023,
-    kIdsDisabledEnetRx = 6024,
-    kIdsDisabledEnetTx = 6025,
-    kIdsDisabledGpClkIn = 6026,
-    kIdsDisabledPll = 6027,
-    kIdsMaxCrystal = 6028,
-    kIdsMaxEnetRx = 6029,
-    kIdsMaxEnetTx = 6030,
-    kIdsMaxGpClkIn = 6031,
-    kIdsPllInCrystal = 6032,
-    kIdsPllIn = 6033,
-    kIdsPllOut = 6034,
-    kIdsMaxOutClk = 6035,
-};
 
 // A crystal-fed PLL takes at most this input, whatever its range says.
 constexpr std::uint64_t kCrystalPllInputMax = 25000000;
@@ -176,14 +155,14 @@ void ValidatePll(const CLpc18Settings& settings, const PllRecord& pll, int n,
         if (pll.source == ClockSourceCrystal) {
             if (pll.inFreq < lower || pll.inFreq > kCrystalPllInputMax) {
                 CString message;
-                message.Format(LoadMessage(kIdsPllInCrystal), n, U64(lower), U64(kCrystalPllInputMax));
+                message.Format(LoadMessage(IDS_PLL_IN_CRYSTAL), n, U64(lower), U64(kCrystalPllInputMax));
                 messages.push_back(Text(message));
             }
         } else {
             const std::uint64_t upper = Widen(inUpper);
             if (pll.inFreq < lower || pll.inFreq > upper) {
                 CString message;
-                message.Format(LoadMessage(kIdsPllIn), n, U64(lower), U64(upper));
+                message.Format(LoadMessage(IDS_PLL_IN), n, U64(lower), U64(upper));
                 messages.push_back(Text(message));
             }
         }
@@ -193,7 +172,7 @@ void ValidatePll(const CLpc18Settings& settings, const PllRecord& pll, int n,
         const std::uint64_t upper = Widen(outUpper);
         if (pll.outFreq < lower || pll.outFreq > upper) {
             CString message;
-            message.Format(LoadMessage(kIdsPllOut), n, U64(lower), U64(upper));
+            message.Format(LoadMessage(IDS_PLL_OUT), n, U64(lower), U64(upper));
             messages.push_back(Text(message));
         }
     }
@@ -219,9 +198,9 @@ bool CLpc18Document::Validate(LogCallback log)
     if (configs.core.systickUse) {
         const int level = configs.core.systickLevel;
         if (level < lowest || level > highest)
-            messages.push_back("Systick : " + Text(LoadMessage(kIdsLevelRange)));
+            messages.push_back("Systick : " + Text(LoadMessage(IDS_LEVEL_RANGE)));
         else if (level <= kernelLevel)
-            messages.push_back("Systick : " + Text(LoadMessage(kIdsLevelKernel)));
+            messages.push_back("Systick : " + Text(LoadMessage(IDS_LEVEL_KERNEL)));
     }
 
     const std::vector<UartRecord>& uarts = configs.uarts;
@@ -233,25 +212,25 @@ bool CLpc18Document::Validate(LogCallback log)
         if (uart.intLevel < lowest || uart.intLevel > highest) {
             CString range;
             range.Format("(%d ~ %d)", lowest, highest);
-            messages.push_back(UartPrefix(i) + Text(LoadMessage(kIdsLevelRange)) + Text(range));
+            messages.push_back(UartPrefix(i) + Text(LoadMessage(IDS_LEVEL_RANGE)) + Text(range));
             break;
         }
         if (uart.intLevel <= kernelLevel) {
-            messages.push_back(UartPrefix(i) + Text(LoadMessage(kIdsLevelKernel)));
+            messages.push_back(UartPrefix(i) + Text(LoadMessage(IDS_LEVEL_KERNEL)));
             break;
         }
     }
     for (int i = 0; i < uartCount; ++i) {
         const UartRecord& uart = uarts[static_cast<std::size_t>(i)];
         if (uart.use && uart.deviceId.empty()) {
-            messages.push_back(UartPrefix(i) + Text(LoadMessage(kIdsDeviceIdEmpty)));
+            messages.push_back(UartPrefix(i) + Text(LoadMessage(IDS_DEVICE_ID_EMPTY)));
             break;
         }
     }
     for (int i = 0; i < uartCount; ++i) {
         const UartRecord& uart = uarts[static_cast<std::size_t>(i)];
         if (uart.use && !(uart.rxBufSize > uart.xoff && uart.xoff > uart.xon)) {
-            messages.push_back(UartPrefix(i) + Text(LoadMessage(kIdsFlowControl)));
+            messages.push_back(UartPrefix(i) + Text(LoadMessage(IDS_FLOW_CONTROL)));
             break;
         }
     }
@@ -280,13 +259,13 @@ void CLpc18Document::ValidateClock(std::vector<std::string>& messages)
         int pll;   // the PLL number of the message, -1 for none
     };
     const DisabledSource sources[] = {
-        {record.use32k, ClockSource32k, kIdsDisabled32k, -1},
-        {record.useExt, ClockSourceCrystal, kIdsDisabledCrystal, -1},
-        {record.useEnetRx, ClockSourceEnetRx, kIdsDisabledEnetRx, -1},
-        {record.useEnetTx, ClockSourceEnetTx, kIdsDisabledEnetTx, -1},
-        {record.useGp, ClockSourceGpClkIn, kIdsDisabledGpClkIn, -1},
-        {record.pll0.enable, ClockSourcePll0, kIdsDisabledPll, 0},
-        {record.pll1.enable, ClockSourcePll1, kIdsDisabledPll, 1},
+        {record.use32k, ClockSource32k, IDS_DISABLED_32K, -1},
+        {record.useExt, ClockSourceCrystal, IDS_DISABLED_CRYSTAL, -1},
+        {record.useEnetRx, ClockSourceEnetRx, IDS_DISABLED_ENET_RX, -1},
+        {record.useEnetTx, ClockSourceEnetTx, IDS_DISABLED_ENET_TX, -1},
+        {record.useGp, ClockSourceGpClkIn, IDS_DISABLED_GP_CLKIN, -1},
+        {record.pll0.enable, ClockSourcePll0, IDS_DISABLED_PLL, 0},
+        {record.pll1.enable, ClockSourcePll1, IDS_DISABLED_PLL, 1},
     };
     for (const DisabledSource& s : sources) {
         if (!s.available)
@@ -303,10 +282,10 @@ void CLpc18Document::ValidateClock(std::vector<std::string>& messages)
         UINT message;
     };
     const Input inputs[] = {
-        {record.useExt, record.extFreq, "CFG_LPC18_CLOCK_EXT_CLK", "IDC_EDIT_EXT", kIdsMaxCrystal},
-        {record.useEnetRx, record.enetRxFreq, "CFG_LPC18_CLOCK_ENET_RX_CLK", "IDC_EDIT_ENET_RX_CLK", kIdsMaxEnetRx},
-        {record.useEnetTx, record.enetTxFreq, "CFG_LPC18_CLOCK_ENET_TX_CLK", "IDC_EDIT_ENET_TX_CLK", kIdsMaxEnetTx},
-        {record.useGp, record.gpFreq, "CFG_LPC18_CLOCK_GP_CLKIN", "IDC_EDIT_GP_CLKIN", kIdsMaxGpClkIn},
+        {record.useExt, record.extFreq, "CFG_LPC18_CLOCK_EXT_CLK", "IDC_EDIT_EXT", IDS_MAX_CRYSTAL},
+        {record.useEnetRx, record.enetRxFreq, "CFG_LPC18_CLOCK_ENET_RX_CLK", "IDC_EDIT_ENET_RX_CLK", IDS_MAX_ENET_RX},
+        {record.useEnetTx, record.enetTxFreq, "CFG_LPC18_CLOCK_ENET_TX_CLK", "IDC_EDIT_ENET_TX_CLK", IDS_MAX_ENET_TX},
+        {record.useGp, record.gpFreq, "CFG_LPC18_CLOCK_GP_CLKIN", "IDC_EDIT_GP_CLKIN", IDS_MAX_GP_CLKIN},
     };
     for (const Input& input : inputs) {
         std::uint64_t maximum = 0;
@@ -334,7 +313,7 @@ void CLpc18Document::ValidateClock(std::vector<std::string>& messages)
         const std::uint64_t maximum = settings.GetClockRange(lower, upper, Text(rangeName)) ? Widen(upper) : 0;
         if (out.freq > maximum) {
             CString message;
-            message.Format(LoadMessage(kIdsMaxOutClk), OutClkName(clock, j).c_str(), U64(maximum));
+            message.Format(LoadMessage(IDS_MAX_OUT_CLK), OutClkName(clock, j).c_str(), U64(maximum));
             messages.push_back(Text(message));
         }
     }

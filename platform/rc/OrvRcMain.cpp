@@ -1,9 +1,11 @@
-// orvrc MANIFEST OUTPUT.cpp [DEPFILE]: compiles a resource manifest into
-// the source of the module's resource table. Exit status 1 with a message
-// on stderr when an input is missing or malformed.
+// orvrc [-I FOLDER]... SCRIPT OUTPUT.cpp [DEPFILE]: compiles a resource
+// script into the source of the module's resource table; #include looks in
+// each FOLDER for what is not beside the including script. Exit status 1
+// with a message on stderr when an input is missing or malformed.
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/rc/ResourceCompiler.h"
 
@@ -29,25 +31,34 @@ bool Write(const std::string& path, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: orvrc MANIFEST OUTPUT.cpp [DEPFILE]\n");
+    orv::ResourceCompiler compiler;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-I" && i + 1 < argc) {
+            compiler.AddIncludeFolder(argv[++i]);
+        } else {
+            args.push_back(arg);
+        }
+    }
+    if (args.size() != 2 && args.size() != 3) {
+        std::fprintf(stderr, "usage: orvrc [-I FOLDER]... SCRIPT OUTPUT.cpp [DEPFILE]\n");
         return 2;
     }
-    orv::ResourceCompiler compiler;
     std::string error;
-    if (!compiler.Read(argv[1], &error)) {
+    if (!compiler.Read(args[0], &error)) {
         std::fprintf(stderr, "orvrc: %s\n", error.c_str());
         return 1;
     }
-    if (!Write(argv[2], compiler.Generate())) {
-        std::fprintf(stderr, "orvrc: %s: cannot write\n", argv[2]);
+    if (!Write(args[1], compiler.Generate())) {
+        std::fprintf(stderr, "orvrc: %s: cannot write\n", args[1].c_str());
         return 1;
     }
-    if (argc == 4) {
-        std::string rule = Escaped(argv[2]) + ":";
+    if (args.size() == 3) {
+        std::string rule = Escaped(args[1]) + ":";
         for (const std::string& input : compiler.Inputs()) rule += " " + Escaped(input);
-        if (!Write(argv[3], rule + "\n")) {
-            std::fprintf(stderr, "orvrc: %s: cannot write\n", argv[3]);
+        if (!Write(args[2], rule + "\n")) {
+            std::fprintf(stderr, "orvrc: %s: cannot write\n", args[2].c_str());
             return 1;
         }
     }

@@ -69,11 +69,32 @@ struct OrvResourceImage {
     std::size_t size;
 };
 
-// A dialog template, kept as the source text of the template file.
+// One control of a dialog template. Coordinates and sizes are taken as
+// pixels; texts are code page 932.
+struct OrvResourceControl {
+    int id;                  // -1: an item without an id (labels, groups)
+    const char* className;   // window class, e.g. "Edit", "Button"
+    const char* text;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// A dialog template: the dialog window and its controls in template order.
 struct OrvResourceDialog {
     UINT id;
-    const char* text;
-    std::size_t size;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    DWORD style;
+    DWORD exStyle;
+    const char* caption;     // code page 932
+    const OrvResourceControl* controls;
+    std::size_t controlCount;
 };
 
 struct OrvResourceTable {
