@@ -4,6 +4,7 @@
 #include "framework/ModuleResource.h"
 #include "framework/PluginModule.h"
 #include "lpc18/document/Lpc18Document.h"
+#include "resources/ResourceIds.h"
 #include "util/Paths.h"
 #include "util/XmlReader.h"
 
@@ -13,19 +14,7 @@ namespace {
 
 constexpr LANGID kBuiltInLanguage = 1041;
 constexpr int kInterfaceVersion = 110;
-constexpr int kIconId = 6001;
-constexpr int kBitmapId = 6002;
-constexpr UINT kIdsFileError = 6004;
 constexpr int kFormNameBuffer = 255;
-
-// Form names of the string table.
-constexpr UINT kIdsCoreForm = 6008;
-constexpr UINT kIdsClockForm = 6009;
-constexpr UINT kIdsUartForm = 6010;
-constexpr UINT kIdsEtherForm = 6014;
-constexpr UINT kIdsPinConfigForm = 6015;
-constexpr UINT kIdsGpioForm = 6016;
-constexpr UINT kIdsDspLogForm = 6036;
 
 std::string Text(const char* text)
 {
@@ -104,7 +93,7 @@ int CORVTrlCpuLPC18::Start(const HostStartInfo* host, const ChipSelection* chip,
     if (!m_pPluginFile->Load(pluginFile, error)) {
         CVRTpModuleResource resource;
         CString format;
-        format.LoadString(kIdsFileError);
+        format.LoadString(IDS_FILE_ERROR);
         resource.Restore();
         CString message;
         message.Format(format, m_pPluginFile->m_strPath.c_str(), error.c_str());
@@ -146,18 +135,18 @@ void CORVTrlCpuLPC18::GetInfo(PluginInfo* info)
 
 int CORVTrlCpuLPC18::GetIconId()
 {
-    return kIconId;
+    return IDI_PLUGIN;
 }
 
 int CORVTrlCpuLPC18::GetBitmapId()
 {
-    return kBitmapId;
+    return IDB_FORM_IMAGES;
 }
 
 HICON CORVTrlCpuLPC18::LoadIcon()
 {
     CVRTpStaticModuleResource resource;
-    return static_cast<HICON>(::LoadImageA(g_hPluginInstance, MAKEINTRESOURCE(kIconId), IMAGE_ICON,
+    return static_cast<HICON>(::LoadImageA(g_hPluginInstance, MAKEINTRESOURCE(IDI_PLUGIN), IMAGE_ICON,
                                            ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
                                            LR_DEFAULTCOLOR));
 }
@@ -165,7 +154,7 @@ HICON CORVTrlCpuLPC18::LoadIcon()
 HBITMAP CORVTrlCpuLPC18::LoadBitmap()
 {
     CVRTpStaticModuleResource resource;
-    return ::LoadBitmapA(g_hPluginInstance, MAKEINTRESOURCE(kBitmapId));
+    return ::LoadBitmapA(g_hPluginInstance, MAKEINTRESOURCE(IDB_FORM_IMAGES));
 }
 
 int CORVTrlCpuLPC18::HandleMessage(unsigned kind, int index, void* data)
@@ -379,18 +368,18 @@ bool CORVTrlCpuLPC18::BuildForms()
         m_builtForms.push_back(form);
     };
     try {
-        add(FormKind::Core, 0, kIdsCoreForm, 0, false);
-        add(FormKind::Clock, 0, kIdsClockForm, 1, false);
-        add(FormKind::PinConfig, 0, kIdsPinConfigForm, 3, false);
-        add(FormKind::Gpio, 0, kIdsGpioForm, 3, false);
+        add(FormKind::Core, 0, IDS_FORM_CORE, 0, false);
+        add(FormKind::Clock, 0, IDS_FORM_CLOCK, 1, false);
+        add(FormKind::PinConfig, 0, IDS_FORM_PINCFG, 3, false);
+        add(FormKind::Gpio, 0, IDS_FORM_GPIO, 3, false);
         for (int i = 0; i < uartCount; ++i)
-            add(FormKind::Uart, i, kIdsUartForm, 2, true);
+            add(FormKind::Uart, i, IDS_FORM_UART, 2, true);
         if (netStack) {
             for (int i = 0; i < etherCount; ++i)
-                add(FormKind::Ether, i, kIdsEtherForm, 5, true);
+                add(FormKind::Ether, i, IDS_FORM_ETHER, 5, true);
         }
         if (count("tmr") > 0)
-            add(FormKind::DspLog, 0, kIdsDspLogForm, 8, false);
+            add(FormKind::DspLog, 0, IDS_FORM_DSPLOG, 8, false);
     } catch (CException* exception) {
         exception->ReportError();
         exception->Delete();
