@@ -1,0 +1,107 @@
+#include "util/MaskedEdit.h"
+
+#include "platform/headless/Hooks.h"
+#include "platform/headless/Keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char kDeviceIdChars[] = "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+class MaskedEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OrvResetKeys();
+        OrvResetBeepCount();
+        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "parent", WS_OVERLAPPED, RECT{0, 0, 200, 100}, nullptr, 0));
+    }
+    void TearDown() override { OrvResetKeys(); }
+
+    // A masked edit of the given style and valid characters, child of the
+    // test's parent.
+    void Make(CKVXMaskedEdit& edit, DWORD style, const char* valid)
+    {
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | style, RECT{0, 0, 100, 20}, &m_parent, 1039));
+        edit.m_strValidChars = valid;
+    }
+
+    static void Type(CWnd& edit, const std::string& bytes)
+    {
+        for (char c : bytes)
+            edit.SendMessage(WM_CHAR, static_cast<unsigned char>(c), 1);
+    }
+
+    static std::string Text(const CWnd& edit)
+    {
+        CString text;
+        edit.GetWindowText(text);
+        return text.str();
+    }
+
+    CWnd m_parent;
+};
+
+TEST_F(MaskedEditTest, TypedCharactersOutsideTheValidSetBeepAndAreDropped)
+{
+    struct Case {
+        DWORD style;
+        const char* valid;
+        std::string typed;
+        std::string shown;
+        int beeps;
+    } const cases[] = {
+        {0, kDeviceIdChars, "ab-_9Z", "ab-_9Z", 0},
+        {0, kDeviceIdChars, " ", "", 1},
+        {0, kDeviceIdChars, "#", "", 1},
+        {0, kDeviceIdChars, "a#b c", "abc", 2},
+        {0, kDeviceIdChars, "ab\b", "a", 0},                  // Backspace is not printable
+        {0, kDeviceIdChars, "x\x82\xA0", "x\x82\xA0", 0},     // a Japanese character, byte by byte
+        {0, kDeviceIdChars, "\xB1", "\xB1", 0},                // half-width katakana: a byte above 0x7F
+        {ES_UPPERCASE, "AB", "a", "A", 0},                     // tested as "A", shown as "A"
+        {ES_UPPERCASE, "AB", "c", "", 1},
+        {ES_UPPERCASE, "ab", "a", "", 1},                      // the case style comes before the test
+        {ES_LOWERCASE, "ab", "B", "b", 0},
+        {0, "", " #a~", " #a~", 0},                            // empty set: everything
+    };
+    for (const Case& c : cases) {
+        CKVXMaskedEdit edit;
+        Make(edit, c.style, c.valid);
+        OrvResetBeepCount();
+        Type(edit, c.typed);
+        EXPECT_EQ(Text(edit), c.shown) << '"' << c.typed << "\" in \"" << c.valid << '"';
+        EXPECT_EQ(OrvGetBeepCount(), c.beeps) << '"' << c.typed << "\" in \"" << c.valid << '"';
+        if (c.beeps > 0) {
+            EXPECT_EQ(OrvGetLastBeepType(), 0xFFFFFFFFu);
+        }
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(MaskedEditTest, CtrlAndPastedOrProgramTextPassUnfiltered)
+{
+    CKVXMaskedEdit edit;
+    Make(edit, 0, kDeviceIdChars);
+    {
+        // Ctrl+V arrives as character 0x16; with Ctrl down nothing is tested.
+        OrvKeyDown control(VK_CONTROL);
+        Type(edit, "\x16#");
+    }
+    EXPECT_EQ(OrvGetBeepCount(), 0);
+    EXPECT_EQ(Text(edit), "#");
+
+    edit.SetSel(0, -1);
+    edit.ReplaceSel("a #b");
+    EXPECT_EQ(Text(edit), "a #b");
+    edit.SetWindowText("x y");
+    EXPECT_EQ(Text(edit), "x y");
+    EXPECT_EQ(OrvGetBeepCount(), 0);
+
+    Type(edit, " ");
+    EXPECT_EQ(OrvGetBeepCount(), 1);
+}
+
+} // namespace
