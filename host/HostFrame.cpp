@@ -107,6 +107,8 @@ LRESULT CHostFrame::OnKernelObject(bool added, WPARAM kind, LPARAM lParam)
     const unsigned objectKind = static_cast<unsigned>(kind);
     m_kernelEvents.push_back(
         HostKernelEvent{added, objectKind, CopyKernelObject(objectKind, reinterpret_cast<const void*>(lParam))});
+    if (onKernelEvent)
+        onKernelEvent(m_kernelEvents.back());
     return 1;
 }
 

@@ -56,6 +56,8 @@ public:
 
     // Called for every log line as it arrives.
     std::function<void(const HostLogLine&)> onLogLine;
+    // Called for every kernel-object announcement as it arrives.
+    std::function<void(const HostKernelEvent&)> onKernelEvent;
 
     const std::vector<HostLogLine>& LogLines() const { return m_logLines; }
     const std::vector<HostKernelEvent>& KernelEvents() const { return m_kernelEvents; }

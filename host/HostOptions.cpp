@@ -17,7 +17,7 @@ const ActionSpec kActions[] = {
     {"info", Argument::None},         {"new", Argument::Optional},    {"open", Argument::Required},
     {"reset", Argument::None},        {"save", Argument::Required},   {"generate", Argument::Required},
     {"validate", Argument::None},     {"get", Argument::Required},    {"kernel-objects", Argument::None},
-    {"memusage", Argument::None},
+    {"memusage", Argument::None},     {"forms", Argument::None},      {"ui", Argument::Required},
 };
 
 const ActionSpec* FindAction(const std::string& word)
@@ -102,6 +102,8 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
             options.cfg = value;
         } else if (name == "--log") {
             options.log = value;
+        } else if (name == "--objects") {
+            options.objects = value;
         } else if (name == "--vendor") {
             options.vendor = value;
         } else if (name == "--chip") {
@@ -185,6 +187,8 @@ std::string HostUsage()
            "  --param NAME=VALUE       answer NAME with VALUE for the kernel and network-stack\n"
            "                           plug-ins (integer requests need an integer VALUE)\n"
            "  --log FILE               write every log line as UTF-8: \"I<TAB>text\" or \"E<TAB>text\"\n"
+           "  --objects FILE           write every kernel object the plug-in adds or removes, one line\n"
+           "                           each: add|remove <kind> name=\"<name>\" externaluse=<0|1>\n"
            "\n"
            "actions:\n"
            "  info                     the plug-in's information record and fixed answers\n"
@@ -197,6 +201,9 @@ std::string HostUsage()
            "  get NAME[:INDEX][:s]     ask the plug-in for a parameter (\":s\": a text answer)\n"
            "  kernel-objects           the kernel objects the host holds, by kind\n"
            "  memusage                 the plug-in's memory-usage list\n"
+           "  forms                    the registered forms: <index> \"<name>\" <image> <selected image>\n"
+           "  ui FILE                  run the user commands of FILE on the forms (see README)\n"
            "\n"
-           "exit status: 0 success, 1 validation reported errors, 2 usage error or unusable file\n";
+           "exit status: 0 success, 1 validation reported errors, 2 usage error, unusable file\n"
+           "or a ui command that could not run\n";
 }

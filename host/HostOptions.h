@@ -34,6 +34,7 @@ struct HostOptions {
     std::string root;
     std::string cfg;
     std::string log;
+    std::string objects;         // --objects: the kernel-object record
     int language = 1041;
     std::string vendor;
     std::string chip;
@@ -48,7 +49,7 @@ struct HostOptions {
 
 // Parses the arguments after the program name: options ("--name value" or
 // "--name=value") first, then the actions, which run in order; "open",
-// "save", "generate" and "get" take the next word as their argument, "new"
+// "save", "generate", "get" and "ui" take the next word as their argument, "new"
 // takes it when it is not an action. False with a one-line reason for an
 // unknown option or action, a missing or malformed value, or an option after
 // an action.

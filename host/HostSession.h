@@ -17,14 +17,15 @@ bool IsFolder(const std::string& systemPath);
 
 class CHostSession {
 public:
-    enum Status { Ok = 0, FoundErrors = 1, Unusable = 2 };
+    enum Status { Ok = 0, FoundErrors = 1, Unusable = 2, CommandsFailed = 3 };
 
     // host: loaded and started. Output goes to out.
     CHostSession(COrvHost& host, std::ostream& out);
 
     // Runs one action. Unusable comes with a one-line reason in error and
     // means the remaining actions are not run; FoundErrors (a validation
-    // reported errors) lets them run.
+    // reported errors) lets them run, and so does CommandsFailed (a ui
+    // command could not run; the exit status is then 2).
     Status Run(const HostAction& action, std::string& error);
 
     void Info();

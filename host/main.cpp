@@ -1,6 +1,7 @@
 // orvhost: runs the plug-in module headless, as the configurator host would.
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/KernelObjectLog.h"
 #include "host/OrvHost.h"
 #include "host/StdoutTranscoder.h"
 
@@ -65,6 +66,12 @@ int main(int argc, char** argv)
         if (!log.is_open())
             return Fail("cannot write log file " + options.log);
     }
+    std::ofstream objects;
+    if (!options.objects.empty()) {
+        objects.open(options.objects, std::ios::out | std::ios::trunc | std::ios::binary);
+        if (!objects.is_open())
+            return Fail("cannot write kernel-object file " + options.objects);
+    }
 
     // Message boxes go to stderr as UTF-8 and are answered OK.
     OrvSetMessageBoxHook([](const OrvMessageBoxCall& call) {
@@ -95,6 +102,13 @@ int main(int argc, char** argv)
         };
     }
 
+    if (objects.is_open()) {
+        frame.onKernelEvent = [&objects](const HostKernelEvent& event) {
+            objects << KernelObjectLogLine(event) << '\n';
+            objects.flush();
+        };
+    }
+
     HostConfig config;
     config.language = static_cast<LANGID>(options.language);
     config.orvRoot = HostWinPath(options.root);
@@ -114,6 +128,7 @@ int main(int argc, char** argv)
 
     CHostSession session(host, std::cout);
     int status = kExitOk;
+    bool commandsFailed = false;
     for (const HostAction& action : options.actions) {
         const CHostSession::Status result = session.Run(action, error);
         if (result == CHostSession::Unusable) {
@@ -122,6 +137,7 @@ int main(int argc, char** argv)
         }
         if (result == CHostSession::FoundErrors)
             status = CHostSession::FoundErrors;
+        commandsFailed = commandsFailed || result == CHostSession::CommandsFailed;
     }
 
     {
@@ -130,5 +146,6 @@ int main(int argc, char** argv)
     }
     if (status == kExitUsage)
         return Fail(error);
-    return status;
+    // The failed commands were reported where they ran.
+    return commandsFailed ? kExitUsage : status;
 }

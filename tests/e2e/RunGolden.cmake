@@ -3,7 +3,8 @@
 #
 # The record compared: standard output, then "--- stderr" and standard
 # error when there is any, then "--- log" and the --log file when LOG is
-# set, then "--- exit <status>". WORK, BUILD and SOURCE are written as
+# set, then "--- <file>" and its content for each file of FILES (names in
+# WORK), then "--- exit <status>". WORK, BUILD and SOURCE are written as
 # <work>, <build> and <src>, so the record does not depend on where the tree
 # and the build are.
 #
@@ -31,6 +32,14 @@ if(LOG)
   file(READ "${WORK}/log.txt" log)
   string(APPEND record "--- log\n${log}")
 endif()
+foreach(written ${FILES})
+  if(EXISTS "${WORK}/${written}")
+    file(READ "${WORK}/${written}" content)
+  else()
+    set(content "(not written)\n")
+  endif()
+  string(APPEND record "--- ${written}\n${content}")
+endforeach()
 string(APPEND record "--- exit ${status}\n")
 # Windows paths first (Z:\...), then system paths.
 foreach(pair "WORK;<work>" "BUILD;<build>" "SOURCE;<src>")

@@ -46,6 +46,21 @@ TEST(HostOptions, ActionsTakeTheirArguments)
     EXPECT_EQ(options.actions, expected);
 }
 
+TEST(HostOptions, FormsUiScriptsAndTheObjectRecord)
+{
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseHostOptions({"--objects", "o.txt", "forms", "ui", "s.ui", "forms", "ui", "forms"}, options,
+                                 error))
+        << error;
+    EXPECT_EQ(options.objects, "o.txt");
+    // The script's name is the next word, even one that names an action.
+    EXPECT_EQ(options.actions,
+              (std::vector<HostAction>{{"forms", ""}, {"ui", "s.ui"}, {"forms", ""}, {"ui", "forms"}}));
+    EXPECT_FALSE(ParseHostOptions({"open", "p.tqp", "ui"}, options, error));
+    EXPECT_EQ(error, "action ui needs an argument");
+}
+
 struct QueryCase {
     const char* request;
     bool valid;
