@@ -41,7 +41,7 @@ public:
     BOOL m_bTopImage;
 
     // Colour values that mean "the system's colour".
-    static const COLORREF kDefaultColor = static_cast<COLORREF>(-1);
+    static constexpr COLORREF kDefaultColor = static_cast<COLORREF>(-1);
 
 private:
     void ReleaseImages();
