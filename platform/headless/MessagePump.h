@@ -13,5 +13,5 @@ ORV_PLATFORM_API BOOL OrvPumpMessage(MSG& msg);
 
 // A key press as the user makes it: WM_KEYDOWN of virtualKey to the window
 // that has the focus (the given window when none has), through
-// OrvPumpMessage.
+// OrvPumpMessage. No WM_CHAR follows.
 ORV_PLATFORM_API BOOL OrvPressKey(UINT virtualKey, HWND window = nullptr);

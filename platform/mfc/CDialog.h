@@ -14,10 +14,12 @@
 //
 // Buttons IDOK (1) and IDCANCEL (2) reach OnOK (UpdateData(TRUE), then
 // EndDialog(IDOK) when the data is valid) and OnCancel (EndDialog(IDCANCEL))
-// through the message map. Keyboard: PreTranslateMessage turns WM_KEYDOWN
-// VK_RETURN into the command of the default push button (DM_GETDEFID; IDOK
-// when there is none) and VK_ESCAPE into IDCANCEL, sent to the dialog, as
-// the platform's dialog manager does (see platform/headless/MessagePump.h).
+// through the message map; WM_CLOSE is IDCANCEL. Keyboard: PreTranslateMessage
+// turns WM_KEYDOWN VK_RETURN into the command of the focused push button,
+// else of the default push button (DM_GETDEFID; IDOK when there is none),
+// and VK_ESCAPE into IDCANCEL, sent to the dialog, as the platform's dialog
+// manager does (see platform/headless/MessagePump.h); a focused control
+// whose WM_GETDLGCODE asks for all keys gets them instead.
 #pragma once
 
 #include "platform/mfc/CDataExchange.h"
@@ -63,8 +65,8 @@ public:
     CWnd* m_pParentWnd;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleClose(WPARAM wParam, LPARAM lParam);
     LRESULT HandleGetDefId(WPARAM wParam, LPARAM lParam);
     LRESULT HandleSetDefId(WPARAM wParam, LPARAM lParam);
 

@@ -21,11 +21,13 @@ struct ORV_PLATFORM_API CRuntimeClass {
     BOOL IsDerivedFrom(const CRuntimeClass* base) const;
 };
 
-#define RUNTIME_CLASS(name) (const_cast<CRuntimeClass*>(&name::class##name))
+// name may be qualified (RUNTIME_CLASS(GUI::CVRTpFormView)).
+#define RUNTIME_CLASS(name) (const_cast<CRuntimeClass*>(name::GetThisClass()))
 
 #define DECLARE_DYNAMIC(name)                                \
 public:                                                      \
     static const CRuntimeClass class##name;                  \
+    static constexpr const CRuntimeClass* GetThisClass() { return &class##name; } \
     CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(name)                              \
@@ -34,7 +36,7 @@ public:                                                      \
 
 #define ORV_IMPLEMENT_RUNTIMECLASS(name, base, creator)      \
     const CRuntimeClass name::class##name = {                \
-        #name, static_cast<int>(sizeof(name)), creator, RUNTIME_CLASS(base)}; \
+        #name, static_cast<int>(sizeof(name)), creator, base::GetThisClass()}; \
     CRuntimeClass* name::GetRuntimeClass() const { return RUNTIME_CLASS(name); }
 
 #define IMPLEMENT_DYNAMIC(name, base) ORV_IMPLEMENT_RUNTIMECLASS(name, base, nullptr)
@@ -46,6 +48,7 @@ public:                                                      \
 class ORV_PLATFORM_API CObject {
 public:
     static const CRuntimeClass classCObject;
+    static constexpr const CRuntimeClass* GetThisClass() { return &classCObject; }
 
     virtual ~CObject();
     virtual CRuntimeClass* GetRuntimeClass() const;

@@ -8,9 +8,9 @@
 //
 // Switching pages (SetActivePage, or the user's tab pick): the page left
 // gets OnKillActive, and a FALSE answer keeps it; otherwise the page entered
-// gets its window if it had none, then OnSetActive (a FALSE answer goes back
-// to the page left, which gets OnSetActive again), the page left is hidden,
-// the one entered shown, and the tab control's selection follows.
+// gets its window if it had none, then OnSetActive (a tab sheet has no other
+// page to go to, so its answer is not used), the page left is hidden, the
+// one entered shown, and the tab control's selection follows.
 //
 // A user's tab pick arrives from the tab control as WM_NOTIFY
 // TCN_SELCHANGING (the sheet answers TRUE, refusing the pick, when the
@@ -21,11 +21,11 @@
 
 #include <vector>
 
+#include "platform/controls/CTabCtrl.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/MessageMap.h"
 
 class CPropertySheet;
-class CTabCtrl;
 
 class ORV_PLATFORM_API CPropertyPage : public CDialog {
     DECLARE_DYNAMIC(CPropertyPage)
@@ -68,12 +68,12 @@ public:
     CPropertySheet();
     explicit CPropertySheet(LPCSTR caption, CWnd* parent = nullptr, UINT selectPage = 0);
     ~CPropertySheet() override;
+    CPropertySheet(const CPropertySheet&) = delete;
+    CPropertySheet& operator=(const CPropertySheet&) = delete;
 
-    // The sheet does not own its pages; they must outlive its window.
+    // The sheet does not own its pages; they must outlive its window. Pages
+    // are added before Create.
     void AddPage(CPropertyPage* page);
-    // Removes the page (destroying its window and its tab).
-    void RemovePage(int index);
-    void RemovePage(CPropertyPage* page);
 
     // The sheet as a modeless child of parent: the window (subclassed, so
     // PreSubclassWindow runs first as for any subclassed window), its tab
@@ -85,9 +85,12 @@ public:
     int GetPageCount() const;
     // Null for an index outside the pages.
     CPropertyPage* GetPage(int index) const;
+    // Before Create: the page that Create will activate.
     CPropertyPage* GetActivePage() const;
-    int GetActiveIndex() const;            // -1 before Create
+    int GetActiveIndex() const;
     int GetPageIndex(const CPropertyPage* page) const;  // -1 when not added
+    // FALSE for a page not in the sheet, or when the active page refuses
+    // to be left. Before Create, chooses the page Create activates.
     BOOL SetActivePage(int index);
     BOOL SetActivePage(CPropertyPage* page);
     // The tab control; null before Create.
@@ -99,15 +102,20 @@ public:
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Leaves the active page (unless killed already) and enters index.
+    BOOL Activate(int index, bool killed);
     // Creates the page's window when it has none; FALSE when it cannot.
     BOOL CreatePageWindow(CPropertyPage& page);
-    // The page's window sized to the sheet's page area.
-    void PlacePage(CPropertyPage& page);
+    // The page area in the sheet's client coordinates.
+    RECT PageRect() const;
+    // The tab control and the created pages fill the sheet.
+    void Layout();
 
     std::vector<CPropertyPage*> m_pages;
-    int m_nActive;
-    UINT m_nSelectPage;
-    CTabCtrl* m_pTabCtrl;      // owned while the sheet has a window
+    int m_nActive;             // -1 until Create activates a page
+    int m_nStartPage;
+    bool m_bKilledForTab;      // TCN_SELCHANGING left the page already
+    CTabCtrl m_wndTab;
 
     DECLARE_MESSAGE_MAP()
 };
