@@ -1,8 +1,50 @@
 #include "framework/gui/VRTpFormManager.h"
 
+#include "framework/gui/VRTpFormView.h"
+
 #include <algorithm>
 
 namespace GUI {
+
+CVRTpFormManager::~CVRTpFormManager()
+{
+    for (const FormEntry& entry : m_forms) {
+        if (CVRTpFormView* view = dynamic_cast<CVRTpFormView*>(entry.view))
+            view->SetManager(nullptr);
+    }
+}
+
+CWnd* CVRTpFormManager::AddForm(FormContext* context, const char* name, CRuntimeClass* viewClass, int image,
+                                int selectedImage)
+{
+    CObject* object = viewClass ? viewClass->CreateObject() : nullptr;
+    if (!object)
+        return nullptr;
+    CVRTpFormView* view = dynamic_cast<CVRTpFormView*>(object);
+    if (!view) {
+        delete object;
+        return nullptr;
+    }
+
+    CCreateContext creation;
+    creation.m_pNewViewClass = viewClass;
+    creation.m_pCurrentFrame = m_pFrameWnd;
+    // A view whose creation fails has deleted itself (PostNcDestroy); it
+    // has no manager yet, so no entry is touched.
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{0, 0, 0, 0}, m_pFrameWnd,
+                      AFX_IDW_PANE_FIRST, &creation))
+        return nullptr;
+    if (m_pFrameWnd && (view->GetExStyle() & WS_EX_CLIENTEDGE))
+        m_pFrameWnd->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+
+    view->SetManager(this);
+    view->AttachContext(context);
+    view->OnInitialUpdate();
+    view->ShowWindow(SW_HIDE);
+    m_forms.push_back(FormEntry{view, CString(name), image, selectedImage, -1});
+    view->SetDlgCtrlID(AFX_IDW_PANE_FIRST + static_cast<int>(m_forms.size()));
+    return view;
+}
 
 void CVRTpFormManager::ShowForm(unsigned index)
 {
@@ -25,6 +67,8 @@ void CVRTpFormManager::ShowForm(unsigned index)
         m_pFrameWnd->RecalcLayout(TRUE);
     }
     m_nShown = index;
+    m_bEverShown = true;
+    m_pShownView = form;
 }
 
 void CVRTpFormManager::RemoveForm(CWnd* view)
@@ -33,6 +77,8 @@ void CVRTpFormManager::RemoveForm(CWnd* view)
                                  [view](const FormEntry& entry) { return entry.view == view; });
     if (it != m_forms.end())
         m_forms.erase(it);
+    if (view == m_pShownView)
+        m_pShownView = nullptr;
 }
 
 void CVRTpFormManager::DestroyAllForms()
@@ -50,6 +96,12 @@ void CVRTpFormManager::DestroyAllForms()
 CWnd* CVRTpFormManager::GetForm(unsigned index) const
 {
     return index < m_forms.size() ? m_forms[index].view : nullptr;
+}
+
+CWnd* CVRTpFormManager::GetCurrentForm() const
+{
+    CWnd* view = GetForm(m_nShown);
+    return !m_bEverShown || view == m_pShownView ? view : nullptr;
 }
 
 } // namespace GUI

@@ -27,13 +27,20 @@ namespace GUI {
 class CVRTpFormManager {
 public:
     CVRTpFormManager() = default;
-    // Forgets the entries without destroying windows: DestroyAllForms does
-    // that first.
-    virtual ~CVRTpFormManager() = default;
+    // Forgets the entries without destroying windows (DestroyAllForms does
+    // that first); views that outlive the manager no longer refer to it.
+    virtual ~CVRTpFormManager();
 
     CVRTpFormManager(const CVRTpFormManager&) = delete;
     CVRTpFormManager& operator=(const CVRTpFormManager&) = delete;
 
+    // Creates a view of viewClass (a GUI::CVRTpFormView) as a hidden child
+    // of the frame, attaches it to context, runs its initial update and
+    // appends its entry; the view gets the parking id 0xE901 + its position.
+    // Null, with nothing registered, when the view or its window cannot be
+    // created.
+    CWnd* AddForm(FormContext* context, const char* name, CRuntimeClass* viewClass, int image,
+                  int selectedImage);
     // Shows the form at index (id AFX_IDW_PANE_FIRST, made the frame's active
     // view) and parks the one shown before; an index without form is ignored.
     void ShowForm(unsigned index);
@@ -44,6 +51,12 @@ public:
     // The view at index, null when index is not below the number of entries.
     CWnd* GetForm(unsigned index) const;
 
+    // The form that storing the shown form works on: before the first
+    // ShowForm the form at the shown index (0); afterwards the form that
+    // ShowForm showed last, null once it has left the list (the form that
+    // then holds its position was never shown).
+    CWnd* GetCurrentForm() const;
+
     const std::vector<FormEntry>& GetEntries() const { return m_forms; }
     unsigned GetShownIndex() const { return m_nShown; }
     void SetFrameWnd(CFrameWnd* frame) { m_pFrameWnd = frame; }
@@ -52,6 +65,8 @@ public:
 private:
     std::vector<FormEntry> m_forms;
     unsigned m_nShown = 0;
+    bool m_bEverShown = false;
+    CWnd* m_pShownView = nullptr;     // null once it has left the list
     CFrameWnd* m_pFrameWnd = nullptr;
 };
 

@@ -3,7 +3,9 @@
 #include "framework/LogToHost.h"
 #include "framework/ModuleResource.h"
 #include "framework/PluginModule.h"
+#include "framework/gui/VRTpFormView.h"
 #include "lpc18/document/Lpc18Document.h"
+#include "lpc18/views/Cm3CoreView.h"
 #include "resources/ResourceIds.h"
 #include "util/Paths.h"
 #include "util/XmlReader.h"
@@ -15,6 +17,25 @@ namespace {
 constexpr LANGID kBuiltInLanguage = 1041;
 constexpr int kInterfaceVersion = 110;
 constexpr int kFormNameBuffer = 255;
+
+// The view class of each kind of form; a kind without an entry has no view
+// yet and is not registered.
+struct FormView {
+    FormKind kind;
+    CRuntimeClass* viewClass;
+};
+const FormView kFormViews[] = {
+    {FormKind::Core, RUNTIME_CLASS(CCm3CoreView)},
+};
+
+CRuntimeClass* ViewClassOf(FormKind kind)
+{
+    for (const FormView& entry : kFormViews) {
+        if (entry.kind == kind)
+            return entry.viewClass;
+    }
+    return nullptr;
+}
 
 std::string Text(const char* text)
 {
@@ -229,12 +250,14 @@ int CORVTrlCpuLPC18::HandleMessage(unsigned kind, int index, void* data)
         return 1;
     }
     case HostCommand::StoreCurrentForm: {
-        // Only a form view stores; form views are registered by AddForm,
-        // which comes with the views themselves.
-        CWnd* view = m_formManager.GetForm(m_formManager.GetShownIndex());
+        CWnd* view = m_formManager.GetCurrentForm();
         if (!view || !::IsWindow(view->GetSafeHwnd()) || !::IsWindowEnabled(view->GetSafeHwnd()))
             return 0;
-        return 0;
+        GUI::CVRTpFormView* form = dynamic_cast<GUI::CVRTpFormView*>(view);
+        if (!form)
+            return 0;
+        form->StoreToConfigs();
+        return 1;
     }
     default:
         return 0;
@@ -363,8 +386,11 @@ bool CORVTrlCpuLPC18::BuildForms()
         FormSpec form{kind, index, text, image, image};
         if (numbered)
             form.name.Format("%s%d", static_cast<const char*>(text), index);
-        // The views register themselves with the form manager once they
-        // exist; until then the list of the build is all there is.
+        if (CRuntimeClass* viewClass = ViewClassOf(kind)) {
+            // The view keeps what it needs of the context in AttachContext.
+            FormContext context{m_pDocument.get(), index};
+            form.view = m_formManager.AddForm(&context, form.name, viewClass, form.image, form.selectedImage);
+        }
         m_builtForms.push_back(form);
     };
     try {

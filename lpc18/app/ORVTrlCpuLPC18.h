@@ -14,13 +14,14 @@
 // The views of the form list.
 enum class FormKind { Core, Clock, PinConfig, Gpio, Uart, Ether, DspLog };
 
-// One form of a BuildForms run, as it is registered with the form manager.
+// One form of a BuildForms run, as it is given to the form manager.
 struct FormSpec {
     FormKind kind;
     int index;            // FormContext index: the channel of UART and Ethernet forms, else 0
     CString name;         // from the string table; UART and Ethernet names carry the channel
     int image;
     int selectedImage;
+    CWnd* view = nullptr; // the registered view; null when the kind has no view or creation failed
 };
 
 class CORVTrlCpuLPC18 : public CVRTpCpuPlugin, public CVRTpApp {
@@ -72,9 +73,10 @@ public:
     // Adds the forms of the current description, hidden, in the fixed order
     // core, clock, pin configuration, GPIO, one per UART, one per Ethernet
     // channel when the network stack is available, dispatch trace when the
-    // chip counts timers. Forms of an earlier build stay.
+    // chip counts timers; a form whose kind has no view, or whose view
+    // cannot be created, is skipped. Forms of an earlier build stay.
     bool BuildForms();
-    // The forms of the last BuildForms, in order.
+    // The forms of the last BuildForms, in order, registered or not.
     const std::vector<FormSpec>& GetBuiltForms() const { return m_builtForms; }
     // Asks the network-stack plug-in for CFG_PYLO_AVAILABLE; true only for
     // the answer 1.
