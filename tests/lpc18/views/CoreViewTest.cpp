@@ -3,9 +3,12 @@
 // messages, as a person would, and the kernel objects the host receives.
 #include "lpc18/views/Cm3CoreView.h"
 
+#include "lpc18/views/ExceptionEdit.h"
+
 #include "model/kernel/KernelObjKind.h"
 #include "model/kernel/VRTKernelObjBase.h"
 #include "platform/headless/Hooks.h"
+#include "platform/win32/ModuleFunctions.h"
 #include "platform/win32/Text.h"
 #include "tests/lpc18/ExampleProject.h"
 
@@ -375,6 +378,34 @@ TEST_F(CoreViewTest, ShowAppliesTheDescriptionOfTheLatestRoad)
     EXPECT_EQ(Range(IDC_SPIN_INTLVL), std::make_pair(16, 240));
     EXPECT_EQ(Text(IDC_ED_INTLVL), "64");
     EXPECT_EQ(Text(IDC_ED_INTNO), "42");
+}
+
+// A satellite carries the templates of its language.
+TEST_F(CoreViewTest, SatelliteTemplatesCarryTheirLanguage)
+{
+    const HMODULE satellite = LoadLibraryA(WinPathFromSystem(ORV_SATELLITE_1033).c_str());
+    ASSERT_NE(satellite, nullptr);
+    AfxSetResourceHandle(satellite);
+
+    FormContext context{m_document, 0};
+    CWnd* view = m_app.GetFormManager().AddForm(&context, "core", RUNTIME_CLASS(CCm3CoreView), 0, 1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view->GetDlgItem(IDC_CHK_SYSTICK)->GetSafeHwnd()), "Use Systick");
+
+    std::string caption, cancel;
+    DialogDriverScope driver([&](CWnd& dialog, UINT) -> INT_PTR {
+        caption = TextOf(dialog.GetSafeHwnd());
+        cancel = TextOf(dialog.GetDlgItem(IDCANCEL)->GetSafeHwnd());
+        return IDCANCEL;
+    });
+    CExceptionEdit dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(caption, "Exception Handler");
+    EXPECT_EQ(cancel, "Cancel");
+
+    m_app.GetFormManager().DestroyAllForms();
+    AfxSetResourceHandle(nullptr);
+    FreeLibrary(satellite);
 }
 
 } // namespace
