@@ -9,9 +9,6 @@
 
 namespace {
 
-// The run-time class macros take the base by its unqualified name.
-using GUI::CVRTpFormView;
-
 using guitest::Calls;
 
 std::string Hex(int id)
@@ -53,7 +50,7 @@ public:
     static int alive;
 };
 int TestForm::alive = 0;
-IMPLEMENT_DYNCREATE(TestForm, CVRTpFormView)
+IMPLEMENT_DYNCREATE(TestForm, GUI::CVRTpFormView)
 
 // A form whose template does not exist: its window cannot be created.
 class NoTemplateForm : public GUI::CVRTpFormView {
@@ -62,7 +59,7 @@ public:
     NoTemplateForm() : GUI::CVRTpFormView(guitest::kMissingTemplate) { ++TestForm::alive; }
     ~NoTemplateForm() override { --TestForm::alive; }
 };
-IMPLEMENT_DYNCREATE(NoTemplateForm, CVRTpFormView)
+IMPLEMENT_DYNCREATE(NoTemplateForm, GUI::CVRTpFormView)
 
 // A form view that cannot be created by class (no creation function).
 class AbstractForm : public GUI::CVRTpFormView {
@@ -70,7 +67,7 @@ class AbstractForm : public GUI::CVRTpFormView {
 public:
     AbstractForm() : GUI::CVRTpFormView(guitest::kFormTemplate) {}
 };
-IMPLEMENT_DYNAMIC(AbstractForm, CVRTpFormView)
+IMPLEMENT_DYNAMIC(AbstractForm, GUI::CVRTpFormView)
 
 class FormManagerTest : public ::testing::Test {
 protected:

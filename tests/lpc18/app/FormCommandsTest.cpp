@@ -12,9 +12,6 @@
 
 namespace {
 
-// The run-time class macros take the base by its unqualified name.
-using GUI::CVRTpFormView;
-
 // A form on the core form's template that counts its stores and records the
 // commands routed to it; it handles command 77.
 class StoringForm : public GUI::CVRTpFormView {
@@ -32,7 +29,7 @@ public:
     int stores = 0;
     std::vector<FormCommand> routed;
 };
-IMPLEMENT_DYNCREATE(StoringForm, CVRTpFormView)
+IMPLEMENT_DYNCREATE(StoringForm, GUI::CVRTpFormView)
 
 class FormCommandsTest : public ::testing::Test {
 protected:
