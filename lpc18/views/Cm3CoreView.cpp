@@ -70,12 +70,9 @@ void ApplyCheckDescriptor(WEMEL::CVRTWemelElement* descriptor, CWnd& button)
 
 } // namespace
 
-// The run-time class macros take the base by its unqualified name.
-using GUI::CVRTpFormView;
+IMPLEMENT_DYNCREATE(CCm3CoreView, GUI::CVRTpFormView)
 
-IMPLEMENT_DYNCREATE(CCm3CoreView, CVRTpFormView)
-
-BEGIN_MESSAGE_MAP(CCm3CoreView, CVRTpFormView)
+BEGIN_MESSAGE_MAP(CCm3CoreView, GUI::CVRTpFormView)
     ON_BN_CLICKED(IDC_CHK_SYSTICK, &CCm3CoreView::OnSysTickClicked)
     ON_NOTIFY(NM_DBLCLK, IDC_LIST_EXCEPTION, &CCm3CoreView::OnExceptionDoubleClick)
 END_MESSAGE_MAP()
