@@ -1,5 +1,6 @@
 #include "host/HostSession.h"
 
+#include "host/ChipDescription.h"
 #include "host/StdoutTranscoder.h"
 #include "model/kernel/KernelObjKind.h"
 #include "model/kernel/VRTEventFlag.h"
@@ -8,9 +9,11 @@
 #include "model/kernel/VRTNonKnlIsr.h"
 #include "model/kernel/VRTSemaphore.h"
 #include "model/kernel/VRTTask.h"
+#include "platform/headless/Hooks.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Image.h"
 #include "platform/win32/Text.h"
+#include "util/XmlReader.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -18,8 +21,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -71,6 +79,41 @@ void WriteMembers(std::ostream& out, const Kernel::CVRTKernelObjBase& object)
     }
 }
 
+// Records the text of every message box shown while it lives and passes the
+// box on to the hook installed before it.
+class CMessageBoxWatch {
+public:
+    explicit CMessageBoxWatch(std::vector<std::string>& texts) : m_texts(texts)
+    {
+        m_previous = OrvSetMessageBoxHook([this](const OrvMessageBoxCall& call) {
+            m_texts.push_back(call.text);
+            if (m_previous)
+                return m_previous(call);
+            // What the platform does without a hook.
+            std::cerr << call.text << std::endl;
+            return IDOK;
+        });
+    }
+    ~CMessageBoxWatch() { OrvSetMessageBoxHook(m_previous); }
+    CMessageBoxWatch(const CMessageBoxWatch&) = delete;
+    CMessageBoxWatch& operator=(const CMessageBoxWatch&) = delete;
+
+private:
+    std::vector<std::string>& m_texts;
+    OrvMessageBoxHook m_previous;
+};
+
+// The file an error box of the plug-in's XML readers names ("XMLException
+// Error at file \"<file>\", line ..."); "" for any other box.
+std::string FileOfReaderError(const std::string& text)
+{
+    static const std::string prefix = "XMLException Error at file \"";
+    if (text.compare(0, prefix.size(), prefix) != 0)
+        return std::string();
+    const std::string::size_type end = text.find("\", line ", prefix.size());
+    return end == std::string::npos ? std::string() : text.substr(prefix.size(), end - prefix.size());
+}
+
 void WriteImage(std::ostream& out, const char* label, bool found, const OrvImageInfo& image)
 {
     out << label;
@@ -103,7 +146,8 @@ bool IsFolder(const std::string& systemPath)
     return ::stat(systemPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-CHostSession::CHostSession(COrvHost& host, std::ostream& out) : m_host(host), m_api(*host.Api()), m_out(out)
+CHostSession::CHostSession(COrvHost& host, std::ostream& out)
+    : m_host(host), m_api(*host.Api()), m_out(out), m_chip(host.Config().chip)
 {
 }
 
@@ -117,7 +161,7 @@ CHostSession::Status CHostSession::Run(const HostAction& action, std::string& er
     else if (name == "open")
         return OpenProject(action.argument, error);
     else if (name == "reset")
-        ResetProject();
+        return ResetProject(error);
     else if (name == "save")
         return SaveProject(action.argument, error);
     else if (name == "generate")
@@ -181,42 +225,91 @@ void CHostSession::Info()
         ::DeleteObject(bitmap);
 }
 
-void CHostSession::KeepHostPart(const std::string& path)
+CHostSession::ProjectRead CHostSession::KeepHostPart(const std::string& path, std::string& chip)
 {
     namespace pt = boost::property_tree;
     m_hostPart.clear();
     std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The parser recurses once per level: deeper text is refused where the
+    // plug-in's readers refuse it.
+    if (in.bad() || FindExcessXmlNesting(text) != std::string::npos)
+        return ProjectRead::Unreadable;
+    std::istringstream stream(text);
     pt::ptree file;
     try {
-        pt::read_xml(in, file, pt::xml_parser::trim_whitespace);
+        pt::read_xml(stream, file, pt::xml_parser::trim_whitespace);
     } catch (const pt::ptree_error&) {
-        return;
+        return ProjectRead::Unreadable;
     }
+    chip = file.get<std::string>("OrvProject.CPU.chip.<xmlattr>.name", "");
     const auto root = file.find("OrvProject");
     if (root == file.not_found())
-        return;
+        return ProjectRead::NoProject;
     pt::ptree& project = m_hostPart.add_child("OrvProject", pt::ptree());
     for (const auto& child : root->second) {
         if (child.first != "CPU")
             project.push_back(child);
     }
+    return ProjectRead::Read;
 }
 
-bool CHostSession::WriteHostPart(const std::string& path)
+bool CHostSession::WriteHostPart(CReplacementFile& file)
 {
     namespace pt = boost::property_tree;
-    pt::ptree file = m_hostPart;
-    if (file.empty())
-        file.add_child("OrvProject", pt::ptree());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
+    pt::ptree tree = m_hostPart;
+    if (tree.empty())
+        tree.add_child("OrvProject", pt::ptree());
+    std::ostringstream text;
     try {
-        pt::write_xml(out, file, pt::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+        pt::write_xml(text, tree, pt::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
     } catch (const pt::ptree_error&) {
+        errno = EINVAL;
         return false;
     }
-    return static_cast<bool>(out.flush());
+    const std::string bytes = text.str();
+    return std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) == bytes.size() && file.Close();
+}
+
+CHostSession::Status CHostSession::RunRoad(const std::function<void()>& road, const std::string& projectPath,
+                                           ProjectRead read, std::string& error)
+{
+    std::string reason;
+    const std::string description = FindChipDescription(m_host.Config(), m_chip, reason);
+    std::vector<std::string> boxes;
+    {
+        CMessageBoxWatch watch(boxes);
+        CStdoutTranscoder transcoder;
+        road();
+    }
+    const std::string project = projectPath.empty() ? std::string() : HostWinPath(projectPath);
+    std::vector<std::string> unread;
+    for (const std::string& box : boxes) {
+        const std::string file = FileOfReaderError(box);
+        if (!project.empty() && file == project) {
+            error = "the plug-in cannot read project file " + projectPath;
+            return Unusable;
+        }
+        if (!file.empty())
+            unread.push_back(file);
+    }
+    // The plug-in keeps its defaults for such a file; a later save would put
+    // a project in its place.
+    if (!project.empty() && read == ProjectRead::NoProject) {
+        error = "no project in " + projectPath;
+        return Unusable;
+    }
+    if (description.empty()) {
+        error = reason;
+        return Unusable;
+    }
+    if (!unread.empty()) {
+        const std::string& file = unread.front();
+        error = "incomplete description for chip \"" + m_chip + "\": the plug-in cannot read " +
+                SystemPathFromWin(file.c_str());
+        return Unusable;
+    }
+    return Ok;
 }
 
 CHostSession::Status CHostSession::NewProject(const std::string& path, std::string& error)
@@ -226,13 +319,13 @@ CHostSession::Status CHostSession::NewProject(const std::string& path, std::stri
         return Unusable;
     }
     m_hostPart.clear();
-    if (!path.empty())
-        KeepHostPart(path);
+    std::string projectChip;
+    const ProjectRead read = path.empty() ? ProjectRead::Read : KeepHostPart(path, projectChip);
     const std::string project = HostWinPath(path);
-    {
-        CStdoutTranscoder transcoder;
-        m_api.NewProject(path.empty() ? nullptr : project.c_str());
-    }
+    const Status status =
+        RunRoad([&] { m_api.NewProject(path.empty() ? nullptr : project.c_str()); }, path, read, error);
+    if (status != Ok)
+        return status;
     m_out << "new project: " << DisplayName();
     if (!path.empty())
         m_out << " (values of " << path << ")";
@@ -246,37 +339,48 @@ CHostSession::Status CHostSession::OpenProject(const std::string& path, std::str
         error = "cannot read project file " + path;
         return Unusable;
     }
-    KeepHostPart(path);
-    {
-        CStdoutTranscoder transcoder;
-        m_api.OpenProject(HostWinPath(path).c_str());
-    }
+    // The project's chip becomes the selection, as the plug-in takes it.
+    std::string projectChip;
+    const ProjectRead read = KeepHostPart(path, projectChip);
+    if (read != ProjectRead::Unreadable)
+        m_chip = projectChip;
+    const Status status = RunRoad([&] { m_api.OpenProject(HostWinPath(path).c_str()); }, path, read, error);
+    if (status != Ok)
+        return status;
     m_out << "opened " << path << ": " << DisplayName() << std::endl;
     return Ok;
 }
 
-void CHostSession::ResetProject()
+CHostSession::Status CHostSession::ResetProject(std::string& error)
 {
-    {
-        CStdoutTranscoder transcoder;
-        m_api.ResetProject(0);
-    }
+    const Status status = RunRoad([&] { m_api.ResetProject(0); }, std::string(), ProjectRead::Read, error);
+    if (status != Ok)
+        return status;
     m_out << "reset: " << DisplayName() << std::endl;
+    return Ok;
 }
 
 CHostSession::Status CHostSession::SaveProject(const std::string& path, std::string& error)
 {
-    if (!WriteHostPart(path)) {
-        error = "cannot write project file " + path;
+    // Both parts go to a new file beside the project, which takes the
+    // project's place only when both were written: a failure or a refusal
+    // leaves the file on disk as it was.
+    CReplacementFile file(HostWinPath(path));
+    if (!file.Create() || !WriteHostPart(file)) {
+        error = "cannot write project file " + path + ": " + std::strerror(errno);
         return Unusable;
     }
     int saved;
     {
         CStdoutTranscoder transcoder;
-        saved = m_api.SaveProject(HostWinPath(path).c_str());
+        saved = m_api.SaveProject(file.Path().c_str());
     }
     if (saved != 1) {
         error = "the plug-in did not save " + path;
+        return Unusable;
+    }
+    if (!file.Commit()) {
+        error = "cannot write project file " + path + ": " + std::strerror(errno);
         return Unusable;
     }
     m_out << "saved " << path << std::endl;
@@ -296,7 +400,7 @@ CHostSession::Status CHostSession::Generate(const std::string& folder, std::stri
     }
     const int errors = m_host.Frame().ErrorLineCount() - errorsBefore;
     m_out << "generated into " << folder << ": " << errors << (errors == 1 ? " error" : " errors") << std::endl;
-    return Ok;
+    return errors > 0 ? FoundErrors : Ok;
 }
 
 CHostSession::Status CHostSession::Validate()

@@ -4,9 +4,11 @@
 
 #include "host/HostOptions.h"
 #include "host/OrvHost.h"
+#include "util/Paths.h"
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -29,9 +31,15 @@ public:
     Status Run(const HostAction& action, std::string& error);
 
     void Info();
+    // The roads answer Unusable when the plug-in reports that it cannot read
+    // the project file, when the file holds no project, or when the road
+    // loads no description for the selected chip. Save answers Unusable,
+    // with the file on disk as it was, when the host's part or the plug-in's
+    // CPU section cannot be written. Generate answers FoundErrors when it
+    // logged an error line, Validate when the plug-in found errors.
     Status NewProject(const std::string& path, std::string& error);
     Status OpenProject(const std::string& path, std::string& error);
-    void ResetProject();
+    Status ResetProject(std::string& error);
     Status SaveProject(const std::string& path, std::string& error);
     Status Generate(const std::string& folder, std::string& error);
     Status Validate();
@@ -41,15 +49,29 @@ public:
 
 private:
     std::string DisplayName();
-    // Keeps the host's part of a project file: everything but its CPU
-    // sections. Nothing when the file cannot be parsed.
-    void KeepHostPart(const std::string& path);
-    // Writes the host's part to path, as the configurator host writes its
-    // project file before the plug-in appends its CPU section.
-    bool WriteHostPart(const std::string& path);
+    enum class ProjectRead { Unreadable, NoProject, Read };
+    // Keeps the host's part of a project file (everything but its CPU
+    // sections) and the chip its first CPU section names. Unreadable,
+    // keeping nothing, when the file cannot be parsed or is nested deeper
+    // than the plug-in's readers accept; NoProject when it has no OrvProject
+    // root.
+    ProjectRead KeepHostPart(const std::string& path, std::string& chip);
+    // Writes the host's part to the open new file, as the configurator host
+    // writes its project file before the plug-in appends its CPU section,
+    // and closes it.
+    bool WriteHostPart(CReplacementFile& file);
+    // Runs road, a project road of the plug-in for m_chip that reads the
+    // project file projectPath (a system path; "" for none) that the host
+    // read as read. Unusable with the reason when the plug-in reported (its
+    // error box) that it cannot read the project file, when the file holds
+    // no project, or when the road loads no description, or only part of
+    // it, for the chip.
+    Status RunRoad(const std::function<void()>& road, const std::string& projectPath, ProjectRead read,
+                   std::string& error);
 
     COrvHost& m_host;
     PluginApiTable& m_api;
     std::ostream& m_out;
     boost::property_tree::ptree m_hostPart;   // root OrvProject without CPU elements
+    std::string m_chip;                        // the plug-in's chip selection
 };

@@ -55,6 +55,7 @@ int COrvHost::Start(const HostConfig& config)
 {
     if (!m_startPlugin)
         return -1;
+    m_config = config;
     // The records are read during the call only.
     const HostStartInfo host{&m_frame, config.language, config.orvRoot.c_str(), config.cfgDir.c_str()};
     const ChipSelection chip{config.vendor.c_str(), config.chip.c_str(), config.target.c_str()};

@@ -39,6 +39,8 @@ public:
 
     // VRTpStartPlugin with the records filled from config; -1 without module.
     int Start(const HostConfig& config);
+    // The configuration of the last Start.
+    const HostConfig& Config() const { return m_config; }
     // VRTpFinishPlugin; harmless when not started.
     void Finish();
     // Finishes and frees the module.
@@ -54,4 +56,5 @@ private:
     VRTpStartPluginFn m_startPlugin = nullptr;
     VRTpFinishPluginFn m_finishPlugin = nullptr;
     bool m_started = false;
+    HostConfig m_config;
 };

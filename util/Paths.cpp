@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <random>
+#include <utility>
 
 HINSTANCE g_hPluginInstance = nullptr;
 
@@ -109,30 +111,109 @@ bool CopyFailed(std::string* error, const std::string& what, const std::string& 
 
 } // namespace
 
+CReplacementFile::CReplacementFile(std::string target) : m_target(std::move(target))
+{
+}
+
+CReplacementFile::~CReplacementFile()
+{
+    if (m_file)
+        std::fclose(m_file);
+    if (!m_path.empty() && !m_committed)
+        OrvRemoveFile(m_path.c_str());
+}
+
+bool CReplacementFile::Create()
+{
+    if (!m_path.empty()) {
+        errno = EEXIST;
+        return false;
+    }
+    struct __stat64 status;
+    if (_stat64(m_target.c_str(), &status) == 0) {
+        if ((status.st_mode & S_IFMT) == S_IFDIR) {
+            errno = EISDIR;
+            return false;
+        }
+        // A file its owner protected from writing stays protected, although
+        // the folder would let it be replaced.
+        if (_access(m_target.c_str(), 2) != 0)
+            return false;
+    }
+
+    // In the target's folder, so that the replacement is a rename within one
+    // file system; a drive-relative target ("Z:x") keeps its drive.
+    const std::string::size_type slash = m_target.find_last_of("\\/");
+    std::string folder;
+    if (slash != std::string::npos)
+        folder = m_target.substr(0, slash + 1);
+    else if (m_target.size() >= 2 && m_target[1] == ':')
+        folder = m_target.substr(0, 2);
+    const std::string extension = GetExtension(m_target);
+
+    static std::mt19937 generator{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".~orv%08x", static_cast<unsigned int>(generator()));
+        const std::string path = folder + name + (extension.empty() ? "" : "." + extension);
+        // "x": created here or not at all, never an existing file reused.
+        if (std::FILE* file = OrvOpenFile(path.c_str(), "wbx")) {
+            m_file = file;
+            m_path = path;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool CReplacementFile::Close()
+{
+    if (!m_file) {
+        if (m_failed || m_path.empty()) {
+            errno = EBADF;
+            return false;
+        }
+        return true;
+    }
+    std::FILE* file = m_file;
+    m_file = nullptr;
+    if (OrvCloseSynced(file) != 0) {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool CReplacementFile::Commit()
+{
+    if (!Close())
+        return false;
+    if (OrvReplaceFile(m_path.c_str(), m_target.c_str()) != 0)
+        return false;
+    m_committed = true;
+    return true;
+}
+
 bool CopyBinaryFile(const std::string& source, const std::string& destination, std::string* error)
 {
-    // The source is opened and its first block read before the destination
-    // is created, so that a source that cannot be read (missing, or a folder,
-    // which fopen opens here) leaves an existing destination as it was.
     FilePtr in(OrvOpenFile(source.c_str(), "rb"));
     if (!in)
         return CopyFailed(error, "cannot open", source, errno);
-    char buffer[65536];
-    std::size_t count = std::fread(buffer, 1, sizeof buffer, in.get());
-    if (std::ferror(in.get()))
-        return CopyFailed(error, "cannot read", source, errno);
-    FilePtr out(OrvOpenFile(destination.c_str(), "wb"));
-    if (!out)
+    CReplacementFile out(destination);
+    if (!out.Create())
         return CopyFailed(error, "cannot create", destination, errno);
-
-    for (; count > 0; count = std::fread(buffer, 1, sizeof buffer, in.get())) {
-        if (std::fwrite(buffer, 1, count, out.get()) != count)
+    char buffer[65536];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+        if (std::fwrite(buffer, 1, count, out.Stream()) != count)
             return CopyFailed(error, "cannot write", destination, errno);
     }
+    // A folder opens as a source here and fails at its first read.
     if (std::ferror(in.get()))
         return CopyFailed(error, "cannot read", source, errno);
-    // Buffered data reaches the file only here; a failing close is a failed copy.
-    if (std::fclose(out.release()) != 0)
+    if (!out.Commit())
         return CopyFailed(error, "cannot write", destination, errno);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/win32/Win32.h"
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -67,10 +68,48 @@ std::string GetPluginFilePath();
 // GetModuleDirectory of the plug-in module.
 std::string GetPluginFolder();
 
-// Copies every byte of source to destination (created, or truncated when it
-// exists). Answers false with a text in *error when the source cannot be
-// opened (the destination is then left alone), the destination cannot be
-// created, or reading or writing fails; *error is left unchanged on success.
+// A new file in the folder of a target file that takes the target's place
+// only once it is completely written, so that the target is always either
+// the old file or the whole new one. Until Commit succeeds the target is
+// untouched; a new file that was not committed is removed with the object.
+class CReplacementFile {
+public:
+    // target: the path of the file to replace (it need not exist).
+    explicit CReplacementFile(std::string target);
+    ~CReplacementFile();
+    CReplacementFile(const CReplacementFile&) = delete;
+    CReplacementFile& operator=(const CReplacementFile&) = delete;
+
+    // Creates the new file for binary writing under a fresh name in the
+    // target's folder; the name keeps the target's extension (GetExtension).
+    // False (errno set) when it cannot be created, or when the target is a
+    // folder or a file that may not be written.
+    bool Create();
+    // The stream of the new file between Create and Close, else null.
+    std::FILE* Stream() const { return m_file; }
+    // Flushes the stream, hands the data to the device and closes it; the
+    // new file stays for Commit. False (errno set) when any step failed.
+    bool Close();
+    // Close when still open, then the new file replaces the target. False
+    // (errno set) when a step failed or failed before; the target is then
+    // as it was.
+    bool Commit();
+    // Path of the new file; "" before Create.
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_target;
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+    bool m_failed = false;
+    bool m_committed = false;
+};
+
+// Copies every byte of source to destination. The destination is replaced
+// whole or not at all: after a failure it is as it was, or absent when it
+// was absent. Answers false with a text in *error when the source cannot be
+// opened or read, or the destination cannot be created or written; *error
+// is left unchanged on success.
 bool CopyBinaryFile(const std::string& source, const std::string& destination,
                     std::string* error);
 

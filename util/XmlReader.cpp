@@ -14,11 +14,6 @@ namespace xml = boost::property_tree::xml_parser;
 
 namespace {
 
-// The property-tree parser recurses once per element level (and so does the
-// conversion into the tree); a document nested deeper than this is refused
-// before it is parsed, so that no input can overflow the stack.
-constexpr int kMaxNestingDepth = 256;
-
 bool IsXmlSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -34,13 +29,15 @@ bool IsAttributeNameChar(char c)
     return IsNameChar(c) && c != '<' && c != '=' && c != '!';
 }
 
+} // namespace
+
 // Finds where an element start tag opens a level beyond `limit`, following
 // the parser's own reading of the text (comments, CDATA sections, processing
 // instructions, DOCTYPE with its internal subset, quoted attribute values), so
 // that markup inside them never counts. Where the text stops making sense the
 // scan stops too: the parser reports its own error there, at no greater depth.
 // Answers the offset of the offending "<", or npos.
-std::string::size_type FindExcessNesting(const std::string& text, int limit)
+std::string::size_type FindExcessXmlNesting(const std::string& text, int limit)
 {
     const std::string::size_type npos = std::string::npos;
     // The parser sees the text only up to its first zero byte.
@@ -140,6 +137,8 @@ std::string::size_type FindExcessNesting(const std::string& text, int limit)
     return npos;
 }
 
+namespace {
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -177,9 +176,9 @@ bool CKVXXmlReader::Read(std::string* error)
 {
     try {
         const std::string content = ReadWholeFile(fileName);
-        const std::string::size_type excess = FindExcessNesting(content, kMaxNestingDepth);
+        const std::string::size_type excess = FindExcessXmlNesting(content);
         if (excess != std::string::npos)
-            throw xml::xml_parser_error("elements nested deeper than " + std::to_string(kMaxNestingDepth) +
+            throw xml::xml_parser_error("elements nested deeper than " + std::to_string(kXmlReaderMaxNesting) +
                                             " levels",
                                         fileName, LineAt(content, excess));
         std::istringstream stream(content);

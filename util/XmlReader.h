@@ -4,6 +4,17 @@
 #include <boost/property_tree/ptree.hpp>
 #include <string>
 
+// The property-tree parser recurses once per element level (and so does the
+// conversion into the tree): a document nested deeper than this is refused
+// before it is parsed, so that no input can overflow the stack.
+constexpr int kXmlReaderMaxNesting = 256;
+
+// The offset of the "<" of the first start tag in text that opens a level
+// beyond limit, following the parser's own reading of the text; npos when
+// there is none. Every reading of project and description files through the
+// property-tree parser checks its text with it first.
+std::string::size_type FindExcessXmlNesting(const std::string& text, int limit = kXmlReaderMaxNesting);
+
 class CKVXXmlReader {
 public:
     explicit CKVXXmlReader(const char* fileName);

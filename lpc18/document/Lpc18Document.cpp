@@ -142,8 +142,7 @@ bool CLpc18Document::SaveXml(const char* path)
     const std::string name = GetFileName(styleSheet);
     const std::string destination = folder.empty() ? name : folder + "\\" + name;
 
-    // A project saved beside the style sheet itself already has it; copying
-    // a file onto itself would empty it.
+    // A project saved beside the style sheet itself already has it.
     if (SameFileName(source, destination))
         return OrvFileExists(source.c_str());
     if (!CopyBinaryFile(source, destination, nullptr))

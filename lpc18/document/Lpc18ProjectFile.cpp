@@ -4,9 +4,9 @@
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/VRTWemelParameter.h"
-#include "platform/win32/Files.h"
 #include "platform/win32/Win32.h"
 #include "util/Numbers.h"
+#include "util/Paths.h"
 #include "util/XmlReader.h"
 
 #include <boost/optional.hpp>
@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace pt = boost::property_tree;
@@ -256,10 +255,12 @@ void ShowWriteError(const std::string& fileName, unsigned long line, const std::
 }
 
 // Writes tree to the file at path; a failure is shown and answered false.
+// The file is replaced whole or not at all: after a failure it holds what
+// it held before.
 bool WriteProjectFile(const ptree& tree, const char* path)
 {
     // Rendered first, so that nothing in the tree can fail once the file is
-    // truncated.
+    // being written.
     std::ostringstream text;
     try {
         pt::write_xml(text, tree, pt::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
@@ -267,15 +268,13 @@ bool WriteProjectFile(const ptree& tree, const char* path)
         ShowWriteError(path, e.line(), e.message());
         return false;
     }
-    std::ofstream file;
-    if (!OrvOpenOutput(file, path, std::ios_base::out | std::ios_base::binary)) {
+    CReplacementFile file(path);
+    if (!file.Create()) {
         ShowWriteError(path, 0, "cannot open file");
         return false;
     }
     const std::string bytes = text.str();
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file.fail()) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() || !file.Commit()) {
         ShowWriteError(path, 0, "write error");
         return false;
     }

@@ -20,7 +20,8 @@ class CLpc18Configs;
 // whole file back (2-space indentation, "utf-8" declaration). versions is
 // null or {file version, plug-in version} (default 301, 100). False when the
 // file cannot be read, has no OrvProject root, or cannot be written; a
-// write error is shown in a message box.
+// write error is shown in a message box. The file is replaced whole or not
+// at all: after any failure it holds what it held before.
 bool SaveProjectCpuSection(const CLpc18Configs& configs, const char* path, const int* versions);
 // Reads the first CPU section of the file at path into configs. False when
 // the file cannot be read or holds no OrvProject root with a CPU section

@@ -53,6 +53,51 @@ bool OrvOpenOutput(std::ofstream& stream, const char* winPath, std::ios_base::op
 
 bool OrvFileExists(const char* winPath) { return _access(winPath, 0) == 0; }
 
+int OrvCloseSynced(std::FILE* file) {
+    if (file == nullptr) {
+        errno = EINVAL;
+        return -1;
+    }
+    int failure = 0;
+    if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) failure = errno;
+    if (std::fclose(file) != 0 && failure == 0) failure = errno;
+    if (failure == 0) return 0;
+    errno = failure;
+    return -1;
+}
+
+int OrvReplaceFile(const char* sourceWinPath, const char* targetWinPath) {
+    if (sourceWinPath == nullptr || targetWinPath == nullptr) {
+        errno = EINVAL;
+        return -1;
+    }
+    const std::string source = SystemPathFromWin(sourceWinPath);
+    const std::string target = SystemPathFromWin(targetWinPath);
+    struct stat previous {};
+    mode_t sourceMode = 0;
+    bool restoreMode = false;
+    if (::stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
+        struct stat current {};
+        if (::stat(source.c_str(), &current) != 0) return -1;
+        sourceMode = current.st_mode & 07777;
+        if (::chmod(source.c_str(), previous.st_mode & 07777) != 0) return -1;
+        restoreMode = true;
+    }
+    if (::rename(source.c_str(), target.c_str()) == 0) return 0;
+    const int failure = errno;
+    if (restoreMode) ::chmod(source.c_str(), sourceMode);
+    errno = failure;
+    return -1;
+}
+
+int OrvRemoveFile(const char* winPath) {
+    if (winPath == nullptr) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::unlink(SystemPathFromWin(winPath).c_str()) == 0 ? 0 : -1;
+}
+
 int _stat64(const char* winPath, struct __stat64* buffer) {
     if (winPath == nullptr || buffer == nullptr) {
         errno = EINVAL;

@@ -30,6 +30,18 @@ ORV_PLATFORM_API bool OrvOpenOutput(std::ofstream& stream, const char* winPath,
 // True when something (file or folder) exists at the path.
 ORV_PLATFORM_API bool OrvFileExists(const char* winPath);
 
+// Flushes the stream, hands its data to the device (fsync) and closes it;
+// the stream is closed in every case. 0 when every step succeeded, else -1
+// (errno set by the first failure).
+ORV_PLATFORM_API int OrvCloseSynced(std::FILE* file);
+// Puts the file at source in the place of target in one step (rename): a
+// reader sees the old target or the new one, never a mix. An existing
+// target's permission bits pass to source first. 0 on success, -1 (errno
+// set) otherwise; on failure both files are as they were.
+ORV_PLATFORM_API int OrvReplaceFile(const char* sourceWinPath, const char* targetWinPath);
+// Removes a file. 0 on success, -1 (errno set) otherwise.
+ORV_PLATFORM_API int OrvRemoveFile(const char* winPath);
+
 // File status with 64-bit times in seconds since 1970 (run-time library
 // shape). The times are read as st.st_atime, st.st_mtime and st.st_ctime,
 // which the system header defines as st_atim.tv_sec and so on.

@@ -12,10 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -686,9 +689,21 @@ TEST_F(ProjectFileTest, AFileThatCannotBeOpenedShowsTheWriterMessage)
     EXPECT_EQ(ReadFile(folder.SystemPath("golden.tqp")), before);
 }
 
+// The names in the folder, sorted.
+std::vector<std::string> Entries(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.System()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(ProjectFileTest, AWriteErrorShowsTheWriterMessage)
 {
     const std::string path = CopyHostProject();
+    const std::string before = ReadFile(folder.SystemPath("golden.tqp"));
+    const std::vector<std::string> entries = Entries(folder);
     auto configs = Fresh();
     // A file-size limit below the project's size makes the writes fail.
     rlimit saved{};
@@ -704,6 +719,9 @@ TEST_F(ProjectFileTest, AWriteErrorShowsTheWriterMessage)
     EXPECT_FALSE(written);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "XMLException Error at file \"" + path + "\", line 0\n  Message: write error");
+    // The project is as it was, and nothing of the failed write is left.
+    EXPECT_EQ(ReadFile(folder.SystemPath("golden.tqp")), before);
+    EXPECT_EQ(Entries(folder), entries);
 }
 
 TEST_F(ProjectFileTest, OddlyShapedSectionsAreReadAsFarAsTheyGo)

@@ -1,11 +1,14 @@
 #include "util/Paths.h"
 
 #include "platform/win32/Files.h"
+#include "tests/util/FileSizeLimit.h"
 #include "tests/util/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,6 +130,89 @@ TEST(CopyBinaryFile, UncreatableDestinationFails)
     std::string error;
     EXPECT_FALSE(CopyBinaryFile(source, folder.WinPath("no\\such\\dst.txt"), &error));
     EXPECT_NE(error.find("dst.txt"), std::string::npos) << error;
+}
+
+// The names in the folder, sorted.
+Strings Entries(const TempFolder& folder)
+{
+    Strings names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.System()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(CopyBinaryFile, AWriteThatFailsPartWayLeavesTheDestinationAsItWas)
+{
+    TempFolder folder;
+    const std::string source = folder.Write("src.bin", std::string(300000, 's'));
+    const std::string existing = folder.Write("old.bin", "old contents");
+    const std::string problems = RunWithFileSizeLimit(100000, [&] {
+        std::string found, error;
+        if (CopyBinaryFile(source, existing, &error))
+            found += "the copy over old.bin succeeded; ";
+        else if (error.find("cannot write \"" + existing + "\"") != 0)
+            found += "error text: " + error + "; ";
+        if (CopyBinaryFile(source, folder.WinPath("new.bin"), nullptr))
+            found += "the copy to new.bin succeeded; ";
+        return found;
+    });
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(folder.Read("old.bin"), "old contents");
+    EXPECT_EQ(Entries(folder), (Strings{"old.bin", "src.bin"}));
+}
+
+TEST(ReplacementFile, TakesTheTargetsPlaceOnlyWhenCommitted)
+{
+    TempFolder folder;
+    const std::string target = folder.Write("project.tqp", "old");
+    {
+        CReplacementFile file(target);
+        ASSERT_TRUE(file.Create());
+        EXPECT_EQ(GetParentPath(file.Path()), GetParentPath(target));
+        std::fputs("new", file.Stream());
+        ASSERT_TRUE(file.Close());
+        EXPECT_EQ(folder.Read("project.tqp"), "old");
+        ASSERT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(folder.Read("project.tqp"), "new");
+    EXPECT_EQ(Entries(folder), Strings{"project.tqp"});
+
+    // Not committed: the new file goes, the target stays.
+    {
+        CReplacementFile file(target);
+        ASSERT_TRUE(file.Create());
+        std::fputs("lost", file.Stream());
+    }
+    EXPECT_EQ(folder.Read("project.tqp"), "new");
+    EXPECT_EQ(Entries(folder), Strings{"project.tqp"});
+
+    // A target that does not exist yet is created by the commit.
+    CReplacementFile fresh(folder.WinPath("fresh.xml"));
+    ASSERT_TRUE(fresh.Create());
+    ASSERT_TRUE(fresh.Commit());
+    EXPECT_EQ(Entries(folder), (Strings{"fresh.xml", "project.tqp"}));
+}
+
+TEST(ReplacementFile, TheNewNameKeepsTheTargetsExtension)
+{
+    TempFolder folder;
+    for (const char* name : {"x.tqp", "a.b.TQP", "project", ".tqp", "x."}) {
+        CReplacementFile file(folder.WinPath(name));
+        ASSERT_TRUE(file.Create()) << name;
+        EXPECT_EQ(GetExtension(file.Path()), GetExtension(name)) << name << " -> " << file.Path();
+    }
+}
+
+TEST(ReplacementFile, AFolderIsNoTarget)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.SystemPath("dir"));
+    CReplacementFile file(folder.WinPath("dir"));
+    EXPECT_FALSE(file.Create());
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(Entries(folder), Strings{"dir"});
 }
 
 TEST(CopyFileTimes, GivesTheDestinationTheSourceTimes)

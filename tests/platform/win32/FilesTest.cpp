@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -135,6 +136,56 @@ TEST(Files, StatAndTimesAre64Bit)
     EXPECT_EQ(_utime64(folder.WinPath("absent.txt").c_str(), &times), -1);
     EXPECT_EQ(_stat64(nullptr, &status), -1);
     EXPECT_EQ(_utime64(nullptr, &times), -1);
+}
+
+TEST(Files, ReplaceKeepsTheTargetsPermissionsOrLeavesBothFiles)
+{
+    TempFolder folder;
+    const std::string source = folder.Write("new.tqp", "new");
+    const std::string target = folder.Write("project.tqp", "old");
+    ASSERT_EQ(::chmod(folder.SystemPath("new.tqp").c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(folder.SystemPath("project.tqp").c_str(), 0640), 0);
+    ASSERT_EQ(OrvReplaceFile(source.c_str(), target.c_str()), 0);
+    EXPECT_EQ(folder.Read("project.tqp"), "new");
+    EXPECT_FALSE(folder.Exists("new.tqp"));
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.SystemPath("project.tqp").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+    // A folder that is not empty cannot be replaced by a file.
+    std::filesystem::create_directories(folder.SystemPath("dir/inside"));
+    folder.Write("other.tqp", "other");
+    ASSERT_EQ(::chmod(folder.SystemPath("other.tqp").c_str(), 0600), 0);
+    EXPECT_EQ(OrvReplaceFile(folder.WinPath("other.tqp").c_str(), folder.WinPath("dir").c_str()), -1);
+    EXPECT_EQ(folder.Read("other.tqp"), "other");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.SystemPath("dir/inside")));
+    EXPECT_EQ(OrvReplaceFile(folder.WinPath("absent.tqp").c_str(), target.c_str()), -1);
+    EXPECT_EQ(folder.Read("project.tqp"), "new");
+
+    EXPECT_EQ(OrvRemoveFile(target.c_str()), 0);
+    EXPECT_FALSE(folder.Exists("project.tqp"));
+    EXPECT_EQ(OrvRemoveFile(target.c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(OrvReplaceFile(nullptr, target.c_str()), -1);
+    EXPECT_EQ(OrvRemoveFile(nullptr), -1);
+}
+
+TEST(Files, CloseSyncedReportsWhatTheDeviceRefused)
+{
+    TempFolder folder;
+    std::FILE* file = OrvOpenFile(folder.WinPath("file.txt").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("kept", file);
+    EXPECT_EQ(OrvCloseSynced(file), 0);
+    EXPECT_EQ(folder.Read("file.txt"), "kept");
+
+    // The buffered bytes reach a full device only at the flush.
+    std::FILE* full = OrvOpenFile("Z:\\dev\\full", "wb");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full here";
+    std::fputs("lost", full);
+    EXPECT_EQ(OrvCloseSynced(full), -1);
+    EXPECT_EQ(errno, ENOSPC);
 }
 
 TEST(Files, CurrentFolderInTheZForm)
