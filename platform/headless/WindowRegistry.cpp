@@ -260,8 +260,15 @@ BOOL EnableWindow(HWND window, BOOL enable) {
         record->style &= ~static_cast<DWORD>(WS_DISABLED);
     } else {
         record->style |= WS_DISABLED;
+        // A disabled window keeps no focus, nor do its descendants: the
+        // focused one loses it as by SetFocus(NULL), with WM_KILLFOCUS.
         WindowRegistry& registry = WindowRegistry::Instance();
-        if (registry.focus == window) registry.focus = nullptr;
+        for (HWND w = registry.focus; w != nullptr; w = GetParent(w)) {
+            if (w == window) {
+                SetFocus(nullptr);
+                break;
+            }
+        }
     }
     SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;

@@ -359,8 +359,22 @@ TEST_F(Windows, FocusMovesAndEndsWithTheWindow)
     EXPECT_EQ(Log()[1].message, static_cast<UINT>(WM_SETFOCUS));
     EXPECT_EQ(Log()[1].wParam, reinterpret_cast<WPARAM>(a));
 
+    // Disabling the focused window, or a parent of it, takes the focus away
+    // with WM_KILLFOCUS.
+    Log().clear();
     EnableWindow(b, FALSE);
     EXPECT_EQ(GetFocus(), nullptr);
+    ASSERT_EQ(Log().size(), 2u);
+    EXPECT_EQ(Log()[0].window, b);
+    EXPECT_EQ(Log()[0].message, static_cast<UINT>(WM_KILLFOCUS));
+    SetFocus(a);
+    Log().clear();
+    EnableWindow(top, FALSE);
+    EXPECT_EQ(GetFocus(), nullptr);
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log()[0].window, a);
+    EXPECT_EQ(Log()[0].message, static_cast<UINT>(WM_KILLFOCUS));
+    EnableWindow(top, TRUE);
     SetFocus(a);
     DestroyWindow(a);
     EXPECT_EQ(GetFocus(), nullptr);
