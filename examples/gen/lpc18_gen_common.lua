@@ -49,6 +49,25 @@ function M.cstring(text)
   return '"' .. text:gsub('[\\"]', '\\%0') .. '"'
 end
 
+-- text をファイル path (io ライブラリのパス) に書き出す。開く・書く・閉じるのどれかが失敗したら
+-- 書きかけのファイルを消し、shown (利用者に見せるパス、省略時は path) と理由を添えて生成を中止する。
+-- level はエラーの位置: 1 でこの関数を呼んだ行、2 でその呼び出し元の行。
+function M.writefile(path, text, shown, level)
+  local file, reason = io.open(path, 'wb')
+  if file then
+    local written, writeReason = file:write(text)
+    local closed, closeReason = file:close()
+    if written and closed then
+      return
+    end
+    reason = writeReason or closeReason
+    os.remove(path)
+  elseif reason and reason:sub(1, #path + 2) == path .. ': ' then
+    reason = reason:sub(#path + 3)
+  end
+  error(string.format('%s を書き出せません: %s', shown or path, tostring(reason)), (level or 1) + 1)
+end
+
 local Output = {}
 Output.__index = Output
 
@@ -74,16 +93,14 @@ function Output:close()
     self:blank()
     self:line('#endif /* %s */', self.guard)
   end
-  local file = assert(io.open(self.path, 'wb'))
-  file:write(table.concat(self.lines, '\n'), '\n')
-  file:close()
+  M.writefile(self.path, table.concat(self.lines, '\n') .. '\n', self.shown, 2)
 end
 
 -- 出力パス (VRTGetOutputFile) + suffix のファイルを作る。ヘッダには二重読み込み防止を付ける。
 function M.open(suffix, title)
   local base = VRTGetOutputFile()
   local name = base:match('[^\\]*$') .. suffix
-  local output = setmetatable({ path = M.syspath(base) .. suffix, lines = {} }, Output)
+  local output = setmetatable({ path = M.syspath(base) .. suffix, shown = base .. suffix, lines = {} }, Output)
   output:line('/*')
   output:line(' * %s', name)
   output:line(' * %s', title)

@@ -8,14 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -146,6 +153,106 @@ TEST_F(GenerateExamplesTest, GeneratingTwiceGivesTheSameFiles)
     api->Generate(Win(m_dir / "out").c_str());
     EXPECT_EQ(FilesIn(m_dir / "out"), first);
     EXPECT_EQ(Log(), firstLog);
+}
+
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A file-size limit stops writes part-way, as a full disk does. Every output
+// that outgrows it is reported failed with the script's error line and is not
+// left behind truncated; every other output is written whole.
+TEST_F(GenerateExamplesTest, OutputsThatCannotBeWrittenWholeFailWithTheScriptsErrorLine)
+{
+    constexpr std::size_t kLimit = 4096;
+    std::map<std::string, std::string> expected = FilesIn(ORV_E2E_EXPECTED);
+    const std::vector<std::string> expectedLog = LinesOf(expected["generate.log"]);
+    expected.erase("generate.log");
+    std::set<std::string> tooLarge;
+    for (const auto& [name, bytes] : expected)
+        if (bytes.size() > kLimit)
+            tooLarge.insert(name);
+    ASSERT_FALSE(tooLarge.empty());
+    ASSERT_LT(tooLarge.size(), expected.size());
+
+    PluginApiTable* api = m_host.Api();
+    const fs::path sample = fs::path(ORV_E2E_EXAMPLES) / "projects" / "sample.tqp";
+    ASSERT_EQ(api->OpenProject(Win(sample).c_str()), 0);
+    m_host.Frame().ClearRecords();
+
+    // The limit holds in a child only; the child hands its log back.
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kLimit, kLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(2);
+        api->Generate(Win(m_dir / "out").c_str());
+        const std::string log = Log();
+        for (std::size_t done = 0; done < log.size();) {
+            const ssize_t n = write(channel[1], log.data() + done, log.size() - done);
+            if (n <= 0)
+                _exit(3);
+            done += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string log;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        log.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    // The expected log with each entry that writes a too-large file failed
+    // and followed by an error line from that entry's script naming the file.
+    const std::vector<std::string> actual = LinesOf(log);
+    std::size_t next = 0;
+    for (const std::string& line : expectedLog) {
+        const std::string entry = line.substr(0, line.rfind(" :"));
+        const auto failing = std::find_if(tooLarge.begin(), tooLarge.end(), [&](const std::string& name) {
+            return entry == "I\t$(OUT)\\" + name || entry == "I\t$(OUT)\\" + fs::path(name).stem().string();
+        });
+        ASSERT_LT(next, actual.size()) << log;
+        if (failing == tooLarge.end()) {
+            EXPECT_EQ(actual[next++], line);
+            continue;
+        }
+        EXPECT_EQ(actual[next++], entry + " :失敗");
+        ASSERT_LT(next, actual.size()) << log;
+        const std::string& error = actual[next++];
+        const std::string script = entry.substr(entry.rfind('\\') + 1) + ".lua:";
+        EXPECT_EQ(error.rfind("E\t", 0), 0u) << error;
+        EXPECT_NE(error.find(script), std::string::npos) << error;
+        EXPECT_NE(error.find("$(OUT)\\" + *failing), std::string::npos) << error;
+    }
+    EXPECT_EQ(next, actual.size()) << log;
+
+    std::map<std::string, std::string> whole = expected;
+    for (const std::string& name : tooLarge)
+        whole.erase(name);
+    const std::map<std::string, std::string> generated = FilesIn(m_dir / "out");
+    EXPECT_EQ(generated.size(), whole.size());
+    for (const auto& [name, bytes] : generated) {
+        const auto it = whole.find(name);
+        if (it == whole.end())
+            ADD_FAILURE() << name << " is left behind (" << bytes.size() << " bytes)";
+        else
+            EXPECT_EQ(bytes, it->second) << name;
+    }
 }
 
 } // namespace
