@@ -1,5 +1,6 @@
 // A private copy of the examples' LPC18xx description set, for targets that
-// replace one of its files with the input.
+// read it beside their input; and the examples' chip as the application's
+// chip selection.
 #pragma once
 
 #include "lpc18/app/ORVTrlCpuLPC18.h"

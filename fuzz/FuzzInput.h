@@ -8,20 +8,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 
 namespace fuzz {
 
-// A file of this process that holds the current input; readers get its path
-// in the plug-in's form.
+// A file in a folder of this process's own that holds the current input and
+// nothing beside it, so a reader that looks for files next to its input finds
+// only what the input names. Readers get its path in the plug-in's form.
 class InputFile {
 public:
     explicit InputFile(const char* suffix)
-        : m_systemPath("/tmp/orv-fuzz-" + std::to_string(::getpid()) + suffix)
     {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orv-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        m_folder = pattern;
+        m_systemPath = (m_folder / (std::string("input") + suffix)).string();
     }
-    ~InputFile() { std::remove(m_systemPath.c_str()); }
+    ~InputFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
 
     // Writes the input; answers the path in the plug-in's form.
     std::string Write(const std::uint8_t* data, std::size_t size) const
@@ -37,6 +48,7 @@ public:
     const std::string& SystemPath() const { return m_systemPath; }
 
 private:
+    std::filesystem::path m_folder;
     std::string m_systemPath;
 };
 
