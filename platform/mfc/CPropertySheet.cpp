@@ -69,11 +69,9 @@ CPropertySheet::CPropertySheet(LPCSTR caption, CWnd* parent, UINT selectPage)
       m_nStartPage(static_cast<int>(selectPage)),
       m_bKilledForTab(false) {}
 
-CPropertySheet::~CPropertySheet() {
-    for (CPropertyPage* page : m_pages) {
-        if (page->m_pSheet == this) page->m_pSheet = nullptr;
-    }
-}
+// The pages may be gone already (members declared after the sheet): the
+// sheet does not touch them here.
+CPropertySheet::~CPropertySheet() = default;
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
     if (page == nullptr || GetPageIndex(page) >= 0) return;
