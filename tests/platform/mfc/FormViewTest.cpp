@@ -97,6 +97,24 @@ TEST_F(FormViews, AFormIsMadeFromItsTemplateAndBindsItsControlsOnce)
     EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(form->m_hWnd, IDC_TEST_EDIT)), &form->m_edit);
     EXPECT_EQ(::GetFocus(), nullptr);  // making a view moves no focus
 
+    // A control's window rectangle in the view's client coordinates is its
+    // place in the template, wherever the view stands.
+    form->MoveWindow(15, 25, 300, 200);
+    RECT place{};
+    form->GetDlgItem(IDC_TEST_PLACE)->GetWindowRect(&place);
+    RECT frameRect{};
+    m_frame.GetWindowRect(&frameRect);
+    EXPECT_EQ(place.left, frameRect.left + 15 + 10);
+    form->ScreenToClient(&place);
+    EXPECT_EQ(place.left, 10);
+    EXPECT_EQ(place.top, 50);
+    EXPECT_EQ(place.right, 290);
+    EXPECT_EQ(place.bottom, 190);
+    POINT corner{10, 50};
+    form->ClientToScreen(&corner);
+    EXPECT_EQ(corner.x, frameRect.left + 25);
+    EXPECT_EQ(corner.y, frameRect.top + 75);
+
     // The initial update exchanges again; the controls stay bound to the same
     // objects.
     Log().clear();
