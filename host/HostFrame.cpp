@@ -166,14 +166,14 @@ std::vector<std::shared_ptr<const Kernel::CVRTKernelObjBase>> CHostFrame::HeldOb
     for (const HostKernelEvent& event : m_kernelEvents) {
         if (event.kind != kind || !event.copy)
             continue;
-        if (event.added) {
-            held.push_back(event.copy);
-            continue;
-        }
         const auto it = std::find_if(held.begin(), held.end(), [&](const auto& object) {
             return object->name == event.copy->name;
         });
-        if (it != held.end())
+        if (event.added && it != held.end())
+            *it = event.copy;
+        else if (event.added)
+            held.push_back(event.copy);
+        else if (it != held.end())
             held.erase(it);
     }
     return held;

@@ -2,6 +2,7 @@
 
 #include "host/ChipDescription.h"
 #include "host/StdoutTranscoder.h"
+#include "host/UiScript.h"
 #include "model/kernel/KernelObjKind.h"
 #include "model/kernel/VRTEventFlag.h"
 #include "model/kernel/VRTIsr.h"
@@ -174,6 +175,14 @@ CHostSession::Status CHostSession::Run(const HostAction& action, std::string& er
         KernelObjects();
     else if (name == "memusage")
         MemUsage();
+    else if (name == "forms")
+        ListHostForms(m_host, m_out);
+    else if (name == "ui") {
+        CUiScript script(m_host, m_out);
+        if (!script.Load(action.argument, error))
+            return Unusable;
+        return script.Run() == 0 ? Ok : CommandsFailed;
+    }
     else {
         error = "unknown action " + name;
         return Unusable;

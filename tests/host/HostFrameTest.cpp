@@ -99,4 +99,23 @@ TEST_F(HostFrameTest, RecordsLogLinesAndKernelObjectCopies)
     EXPECT_TRUE(m_frame.KernelEvents().empty());
 }
 
+// The core form announces SysTick on every load: the host holds the routine
+// once, as last announced, and a remove after several adds drops it.
+TEST_F(HostFrameTest, HoldsAnObjectAnnouncedAgainOnce)
+{
+    Kernel::Tersa::CVRTIsr isr;
+    isr.name = "SYSTICK";
+    isr.intno = 15;
+    Send(HostMessage::AddKernelObject, KernelObjIsr, &isr);
+    isr.intno = 16;
+    Send(HostMessage::AddKernelObject, KernelObjIsr, &isr);
+    auto held = m_frame.HeldObjects(KernelObjIsr);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(static_cast<const Kernel::Tersa::CVRTIsr&>(*held[0]).intno, 16);
+
+    Send(HostMessage::RemoveKernelObject, KernelObjIsr, &isr);
+    EXPECT_TRUE(m_frame.HeldObjects(KernelObjIsr).empty());
+    EXPECT_EQ(m_frame.KernelEvents().size(), 3u);
+}
+
 } // namespace
