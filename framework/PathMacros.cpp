@@ -1,7 +1,5 @@
 #include "framework/PathMacros.h"
 
-#include "framework/PluginApplication.h"
-#include "framework/VRTpApp.h"
 #include "util/Paths.h"
 
 #include <vector>
@@ -27,12 +25,4 @@ std::string ExpandPathMacros(const std::string& path, const std::string& orvRoot
     for (auto it = components.begin() + 1; it != components.end(); ++it)
         result += "\\" + *it;
     return result;
-}
-
-std::string ExpandPathMacros(const std::string& path)
-{
-    const CVRTpApp* app = GetPluginHostLink();
-    if (!app)
-        return ExpandPathMacros(path, std::string(), std::string());
-    return ExpandPathMacros(path, std::string(app->m_strOrvRoot), std::string(app->m_strCfgDir));
 }

@@ -1,6 +1,7 @@
 #include "host/ChipDescription.h"
 
 #include "framework/DeviceInfo.h"
+#include "framework/PathMacros.h"
 #include "framework/XmlFile.h"
 #include "platform/win32/Files.h"
 #include "util/Paths.h"
@@ -29,34 +30,13 @@ std::string NoDescription(const std::string& chip, const std::string& why)
 
 } // namespace
 
-std::string ExpandHostPathMacros(const std::string& path, const HostConfig& config)
-{
-    const std::vector<std::string> components = SplitPath(path);
-    if (components.empty())
-        return std::string();
-    const std::string& first = components.front();
-    std::string replacement;
-    if (first == "$(ORV_ROOT)")
-        replacement = config.orvRoot;
-    else if (first == "$(ORV_CFG)")
-        replacement = config.cfgDir;
-    else if (first == "$(ORV_CFG_TRL)")
-        replacement = config.cfgDir + "\\Tersa";
-    else if (first == "$(ORV_CFG_PLN)")
-        replacement = config.cfgDir + "\\Plenu";
-    std::string result = replacement.empty() ? first : replacement;
-    for (auto it = components.begin() + 1; it != components.end(); ++it)
-        result += "\\" + *it;
-    return result;
-}
-
 std::string FindChipDescription(const HostConfig& config, const std::string& chip, std::string& reason)
 {
     if (config.pluginFile.empty()) {
         reason = NoDescription(chip, "no plug-in description file given (--plugin-file)");
         return std::string();
     }
-    const std::string pluginFile = ExpandHostPathMacros(config.pluginFile, config);
+    const std::string pluginFile = ExpandPathMacros(config.pluginFile, config.orvRoot, config.cfgDir);
     TiXmlDocument plugin;
     std::string error;
     if (!LoadXmlDocument(plugin, pluginFile, error)) {
@@ -69,7 +49,7 @@ std::string FindChipDescription(const HostConfig& config, const std::string& chi
         for (const TiXmlElement* child = root->FirstChildElement("ChipFile"); child;
              child = child->NextSiblingElement("ChipFile")) {
             const char* text = child->GetText();
-            chipFile = ExpandHostPathMacros(text ? text : "", config);
+            chipFile = ExpandPathMacros(text ? text : "", config.orvRoot, config.cfgDir);
         }
     }
     if (chipFile.empty()) {

@@ -9,11 +9,6 @@
 
 #include <string>
 
-// The host's folders put in place of a path macro that is the first
-// component of path ($(ORV_ROOT), $(ORV_CFG), $(ORV_CFG_TRL), $(ORV_CFG_PLN),
-// exact case); the components joined with single backslashes.
-std::string ExpandHostPathMacros(const std::string& path, const HostConfig& config);
-
 // The Windows path of the description markup file of chip for a plug-in
 // started with config. "" with a one-line reason naming the chip and the
 // file when the plug-in can load none: no plug-in description file, one
