@@ -202,7 +202,10 @@ std::string HostUsage()
            "  kernel-objects           the kernel objects the host holds, by kind\n"
            "  memusage                 the plug-in's memory-usage list\n"
            "  forms                    the registered forms: <index> \"<name>\" <image> <selected image>\n"
-           "  ui FILE                  run the user commands of FILE on the forms (see README)\n"
+           "  ui FILE                  run the user commands of FILE on the forms, one per line:\n"
+           "                           show N, store, tab N, click ID, type ID TEXT, set ID TEXT,\n"
+           "                           select ID N, focus ID, dblclick ID ROW, ok, cancel, dump\n"
+           "                           (\"#\" starts a comment line; numbers count from 0)\n"
            "\n"
            "exit status: 0 success, 1 validation reported errors, 2 usage error, unusable file\n"
            "or a ui command that could not run\n";
