@@ -83,3 +83,40 @@
 #define IDC_CHK_SLEEP 1034              // sleep mode when idle
 #define IDC_ED_EXCEPTION_TYPE 1058
 #define IDC_ED_EXCEPTION_HANDLER 1059
+
+// UART form (IDD_UART_VIEW), Ethernet form (IDD_ETHER_VIEW) and
+// dispatch-trace form (IDD_DSPLOG_VIEW). The UART and Ethernet forms show
+// the interrupt number in IDC_ED_INTNO and edit the level in IDC_ED_INTLVL
+// with IDC_SPIN_INTLVL, as the core form does.
+#define IDC_CHK_USE 1033                // channel use (never shown on the Ethernet form)
+#define IDC_ED_BUFSZ_TX 1034            // UART transmit buffer size
+#define IDC_ED_TX_SEMID 1037            // UART transmit wait semaphore id (display)
+#define IDC_ED_RX_SEMID 1038            // UART receive wait semaphore id (display)
+#define IDC_ED_DEVID 1039               // UART device id
+#define IDC_SPIN_BUFSZ_TX 1040
+#define IDC_ED_BUFSZ_RX 1041            // UART receive buffer size
+#define IDC_SPIN_BUFSZ_RX 1042
+#define IDC_ED_XOFF_LVL 1043            // UART XOFF level
+#define IDC_SPIN_XOFF_LVL 1044
+#define IDC_ED_XON_LVL 1045             // UART XON level
+#define IDC_SPIN_XON_LVL 1046
+#define IDC_GRP_FORM 1053               // the form's group box (UART%d on the UART form)
+#define IDC_CHK_FIFO 6073               // UART FIFO
+#define IDC_CMB_RTRG 6075               // UART receive trigger level
+#define IDC_ED_PHYID 6142               // Ethernet PHY address
+#define IDC_SPIN_PHYID 6143
+#define IDC_ED_TX_BUFFER 6144           // Ethernet transmit buffers
+#define IDC_SPIN_TX_BUFFER 6145
+#define IDC_ED_RX_BUFFER 6146           // Ethernet receive buffers
+#define IDC_SPIN_RX_BUFFER 6147
+#define IDC_CB_MII 6148                 // Ethernet MII mode
+#define IDC_CB_PHY_MODE 6149            // Ethernet PHY mode
+#define IDC_CB_FILTER_MODE 6150         // Ethernet filter mode
+#define IDC_CB_CHECKSUM 6151            // Ethernet checksum offload
+#define IDC_ED_LOG_INTNO 6161           // interrupt number of the trace timer (display)
+#define IDC_CHK_LOG 6162                // dispatch-trace use
+#define IDC_ED_LOG_CNT 6163             // trace buffer count
+#define IDC_CB_LOG_TMR 6164             // trace timer
+#define IDC_SPIN_LOG_CNT 6165
+#define IDC_CB_LOG_MODE 6166            // trace mode
+#define IDC_CHK_LOG_STA 6167            // trace on from the start of the OS

@@ -1,0 +1,83 @@
+// The dispatch-trace form: whether the trace is used, the timer that drives
+// it, the trace mode, the number of trace buffers and whether tracing starts
+// with the OS. It shows the interrupt number of the selected timer and tells
+// the host which timer routine the trace needs. Unlike the other forms it
+// applies its description on its first show only; every show reloads the
+// values.
+#pragma once
+
+#include "framework/gui/VRTpFormView.h"
+#include "platform/controls/CButton.h"
+#include "platform/controls/CComboBox.h"
+#include "platform/controls/CEdit.h"
+#include "platform/controls/CSpinButtonCtrl.h"
+#include "resources/ResourceIds.h"
+
+class CLpc18Document;
+struct DspLogRecord;
+namespace WEMEL { class CWemelDspLog; }
+
+class CDspLogView : public GUI::CVRTpFormView {
+    DECLARE_DYNCREATE(CDspLogView)
+public:
+    enum { IDD = IDD_DSPLOG_VIEW };
+
+    CDspLogView();
+    ~CDspLogView() override;
+
+    void OnInitialUpdate() override;
+
+    // Keeps the document and the "DSPLOG" element of the dispatch-trace
+    // description.
+    void AttachContext(FormContext* context) override;
+    // Controls to the dispatch-trace record; nothing is sent to the host.
+    void StoreToConfigs() override;
+    // The record to the controls: the timer items beyond the timer count
+    // are dropped for good, then the routine of the current timer is
+    // announced (all withdrawn when the trace is off).
+    void LoadFromConfigs() override;
+    // Both checks cleared; lists and range from the "DSPLOG" element.
+    void ApplyDescription() override;
+    // Everything but the spin follows the use check.
+    void UpdateEnables() override;
+
+    // Fills combo from the combo-box descriptor of parameter, each item
+    // carrying its description value as item data. False, combo unchanged,
+    // when the element, the parameter or such a descriptor is missing.
+    bool ApplyComboWithValues(const char* parameter, const char* descriptor, CComboBox& combo);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    void OnUseClicked();
+    void OnTimerSelChange();
+    void OnBufferCountChange();
+    void OnBufferCountKillFocus();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CLpc18Document* Document() const;
+    DspLogRecord* Record() const;
+    // The "DSPLOG" element of the document's current description, or null.
+    // Every project road rebuilds the description while the form stays
+    // registered, so the element is looked up again wherever it is used.
+    WEMEL::CWemelDspLog* Element();
+    // The lookup itself.
+    WEMEL::CWemelDspLog* FindDspLogElement() const;
+    // The value of the selected item of combo; -1 when none is selected.
+    static int SelectedValue(const CComboBox& combo);
+    // Selects the first item of combo whose value is value; none when no
+    // item has it.
+    static void SelectValue(CComboBox& combo, int value);
+
+    bool m_bInitialised = false;
+    WEMEL::CWemelDspLog* m_pDspLog = nullptr;   // not owned
+    int m_nCurrentTimer = 0;
+    CButton m_chkUse;
+    CComboBox m_cbTimer;
+    CEdit m_edIntNo;
+    CComboBox m_cbMode;
+    CEdit m_edBufferCount;
+    CSpinButtonCtrl m_spinBufferCount;
+    CButton m_chkStart;
+};
