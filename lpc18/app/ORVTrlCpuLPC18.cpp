@@ -6,6 +6,9 @@
 #include "framework/gui/VRTpFormView.h"
 #include "lpc18/document/Lpc18Document.h"
 #include "lpc18/views/Cm3CoreView.h"
+#include "lpc18/views/DspLogView.h"
+#include "lpc18/views/EtherView.h"
+#include "lpc18/views/UartView.h"
 #include "resources/ResourceIds.h"
 #include "util/Paths.h"
 #include "util/XmlReader.h"
@@ -26,6 +29,9 @@ struct FormView {
 };
 const FormView kFormViews[] = {
     {FormKind::Core, RUNTIME_CLASS(CCm3CoreView)},
+    {FormKind::Uart, RUNTIME_CLASS(CUartView)},
+    {FormKind::Ether, RUNTIME_CLASS(CEtherView)},
+    {FormKind::DspLog, RUNTIME_CLASS(CDspLogView)},
 };
 
 CRuntimeClass* ViewClassOf(FormKind kind)
