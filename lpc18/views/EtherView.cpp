@@ -58,6 +58,26 @@ WEMEL::CVRTWemelCheckBox* UseDescriptor(const WEMEL::CVRTWemelElement* element)
     return found ? found->AsCheckBox() : nullptr;
 }
 
+// Selects the entry of the descriptor's item at position item. The combo
+// holds the descriptor's items in order, so the entry at that position is
+// taken; a search by the item's text (the first entry that begins with it)
+// would pick an earlier, longer text ("14" listed before "1") and a store
+// would then write that item's value. A combo holding other entries is
+// searched by the text.
+void SelectDescriptorItem(CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, std::size_t item)
+{
+    const std::string& text = descriptor.items[item].text;
+    if (item < static_cast<std::size_t>(std::max(combo.GetCount(), 0))) {
+        CString entry;
+        combo.GetLBText(static_cast<int>(item), entry);
+        if (entry.str() == text) {
+            combo.SetCurSel(static_cast<int>(item));
+            return;
+        }
+    }
+    combo.SelectString(-1, text.c_str());
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CEtherView, GUI::CVRTpFormView)
@@ -197,7 +217,7 @@ void CEtherView::LoadFromConfigs()
                 continue;
             const std::size_t item = descriptor->FindItemByData(record->*row.field);
             if (item < descriptor->items.size())
-                row.combo->SelectString(-1, descriptor->items[item].text.c_str());
+                SelectDescriptorItem(*row.combo, *descriptor, item);
         }
     } else {
         // Shown as an unused channel.

@@ -41,6 +41,32 @@ CString FormatLong(long value)
     return text;
 }
 
+// Selects the entry of the descriptor's item at position item. The combo
+// holds the descriptor's items in order, so the entry at that position is
+// taken; a search by the item's text (the first entry that begins with it)
+// would pick an earlier, longer text ("14" listed before "1") and a store
+// would then write that item's value. A combo holding other entries is
+// searched by the text.
+void SelectDescriptorItem(CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, std::size_t item)
+{
+    const std::string& text = descriptor.items[item].text;
+    if (item < static_cast<std::size_t>(std::max(combo.GetCount(), 0))) {
+        CString entry;
+        combo.GetLBText(static_cast<int>(item), entry);
+        if (entry.str() == text) {
+            combo.SetCurSel(static_cast<int>(item));
+            return;
+        }
+    }
+    combo.SelectString(-1, text.c_str());
+}
+
+WEMEL::CVRTWemelComboBox* RxTriggerDescriptor(const WEMEL::CVRTWemelUart* uart)
+{
+    WEMEL::CVRTWemelElement* descriptor = WEMEL::FindDescriptor(uart, "CFG_RTRG", "IDC_CMB_RTRG");
+    return descriptor ? descriptor->AsComboBox() : nullptr;
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CUartView, GUI::CVRTpFormView)
@@ -146,16 +172,6 @@ WEMEL::CVRTWemelUart* CUartView::FindChannelElement() const
     return dynamic_cast<WEMEL::CVRTWemelUart*>(settings->FindChild(name.str()));
 }
 
-namespace {
-
-WEMEL::CVRTWemelComboBox* RxTriggerDescriptor(const WEMEL::CVRTWemelUart* uart)
-{
-    WEMEL::CVRTWemelElement* descriptor = WEMEL::FindDescriptor(uart, "CFG_RTRG", "IDC_CMB_RTRG");
-    return descriptor ? descriptor->AsComboBox() : nullptr;
-}
-
-} // namespace
-
 void CUartView::ApplyDescription()
 {
     m_chkUse.SetCheck(BST_UNCHECKED);
@@ -206,7 +222,7 @@ void CUartView::LoadFromConfigs()
         if (const WEMEL::CVRTWemelComboBox* trigger = RxTriggerDescriptor(Element())) {
             const std::size_t item = trigger->FindItemByData(record->rxTrigger);
             if (item < trigger->items.size())
-                m_cbRxTrigger.SelectString(-1, trigger->items[item].text.c_str());
+                SelectDescriptorItem(m_cbRxTrigger, *trigger, item);
             else
                 m_cbRxTrigger.SetCurSel(0);
         }

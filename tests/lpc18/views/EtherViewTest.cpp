@@ -124,6 +124,19 @@ TEST_F(EtherViewTest, ValuesMatchingNoItemKeepTheDescriptionDefault)
     EXPECT_EQ(Ether().phyMode, 4);
 }
 
+// The item of the stored value is shown, also when an item listed before it
+// begins with its text.
+TEST_F(EtherViewTest, ComboShowsTheItemOfItsValueBeforeALongerText)
+{
+    Descriptor("CFG_PHYMODE", "IDC_CB_PHY_MODE")->AsComboBox()->items = {{"10 half", "4"}, {"10", "3"}};
+    Ether().use = true;
+    Ether().phyMode = 3;
+    CEtherView* view = AddForm<CEtherView>(RUNTIME_CLASS(CEtherView), 0);
+    EXPECT_EQ(Selection(IDC_CB_PHY_MODE), 1);
+    view->StoreToConfigs();
+    EXPECT_EQ(Ether().phyMode, 3);
+}
+
 TEST_F(EtherViewTest, StoreReadsTheEditsAsSignedNumbers)
 {
     const struct {

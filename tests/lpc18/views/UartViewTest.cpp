@@ -4,6 +4,7 @@
 
 #include "lpc18/views/DspLogView.h"
 #include "lpc18/views/EtherView.h"
+#include "model/wemel/VRTWemelComboBox.h"
 #include "platform/headless/Hooks.h"
 #include "platform/win32/ModuleFunctions.h"
 #include "tests/lpc18/views/PeripheralFormTest.h"
@@ -86,6 +87,21 @@ TEST_F(UartViewTest, TriggerLevelMatchingNoItemSelectsTheFirstItem)
     Pick(IDC_CMB_RTRG, 2);
     view->StoreToConfigs();
     EXPECT_EQ(Uart(0).rxTrigger, 8);
+}
+
+// The item of the stored value is shown, also when an item listed before it
+// begins with its text; a store without a change keeps the value.
+TEST_F(UartViewTest, TriggerLevelShowsItsOwnItemBeforeALongerText)
+{
+    auto* trigger = WEMEL::FindDescriptor(Settings().FindChild("UART0"), "CFG_RTRG", "IDC_CMB_RTRG")->AsComboBox();
+    ASSERT_NE(trigger, nullptr);
+    trigger->items = {{"14", "14"}, {"1", "1"}};
+    Uart(0).use = true;
+    Uart(0).rxTrigger = 1;
+    CUartView* view = AddForm<CUartView>(RUNTIME_CLASS(CUartView), 0);
+    EXPECT_EQ(Selection(IDC_CMB_RTRG), 1);
+    view->StoreToConfigs();
+    EXPECT_EQ(Uart(0).rxTrigger, 1);
 }
 
 // Typed characters outside the device id's set beep and are dropped; a
