@@ -71,6 +71,46 @@
 // The static that marks a dialog item without an id (labels, groups).
 #define IDC_STATIC (-1)
 
+// Pin configuration form (IDD_PINCFG_VIEW) with its port and CLK page
+// (IDD_PINCFG_SFSP), USB page (IDD_PINCFG_USB), I2C page (IDD_PINCFG_I2C)
+// and the pin detail dialog (IDD_PIN_DETAIL); GPIO form (IDD_GPIO_VIEW) with
+// its port page (IDD_GPIO_PORT). Rows of a page count from the first id of
+// a range: pin n has IDC_ST_PIN0 + n (GPIO pins 21-31: IDC_ST_PIN21 +
+// n - 21), IDC_CMB_FUNC0 + n, IDC_BTN_DETAIL0 + n, IDC_CMB_DIR0 + n and
+// the level radios IDC_RAD_LEVEL0 + 2n (level 0) and + 2n + 1 (level 1).
+#define IDC_ST_SHEET 6136               // placeholder the form's property sheet is placed over
+#define IDC_ST_PIN0 6004                // pin number labels, pins 0-20
+#define IDC_ST_SEPARATOR 6025           // line between the page's two columns
+#define IDC_ST_FUNC_LEFT 6026           // port page column headers
+#define IDC_ST_FUNC_RIGHT 6027
+#define IDC_ST_DETAIL_LEFT 6028
+#define IDC_ST_DETAIL_RIGHT 6029
+#define IDC_ST_PIN21 6027               // GPIO pin number labels, pins 21-31
+#define IDC_CMB_FUNC0 1309              // pin functions, pins 0-20
+#define IDC_BTN_DETAIL0 1518            // pin detail buttons, pins 0-20
+#define IDC_CMB_USB_AIM 1309            // SFSUSB options
+#define IDC_CMB_USB_ESEA 1310
+#define IDC_CMB_USB_EPD 1311
+#define IDC_CMB_USB_EPWR 1312
+#define IDC_CMB_USB_VBUS 1313
+#define IDC_CMB_SCL_EHD 6030            // SFSI2C0 options of the SCL and SDA lines
+#define IDC_CMB_SCL_EFP 6031
+#define IDC_CMB_SDA_EHD 6032
+#define IDC_CMB_SDA_EFP 6033
+#define IDC_CHK_SCL_EZI 6034
+#define IDC_CHK_SCL_ZIF 6035
+#define IDC_CHK_SDA_EZI 6036
+#define IDC_CHK_SDA_ZIF 6037
+#define IDC_CMB_RESISTOR 1838           // pin detail dialog
+#define IDC_CMB_EHS 1839
+#define IDC_CMB_EHD 1840
+#define IDC_CHK_EZI 6036
+#define IDC_CHK_ZIF 6037
+#define IDC_CMB_DIR0 6038               // GPIO directions, pins 0-31
+#define IDC_ST_DIR_LEFT 6070            // GPIO column headers
+#define IDC_RAD_LEVEL0 6071             // GPIO initial levels, two radios per pin
+#define IDC_ST_DIR_RIGHT 6135
+
 // Core form (IDD_CORE_VIEW) and exception dialog (IDD_EXCEPTION_EDIT). The
 // names of the described controls are the keys of their descriptors.
 #define IDC_ED_PREEMP_BIT 1026          // pre-emption bits
