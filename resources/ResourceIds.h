@@ -160,3 +160,118 @@
 #define IDC_SPIN_LOG_CNT 6165
 #define IDC_CB_LOG_MODE 6166            // trace mode
 #define IDC_CHK_LOG_STA 6167            // trace on from the start of the OS
+
+// Clock form (IDD_CLOCK_VIEW) and its pages: clock input (IDD_CLOCK_INPUT),
+// PLL (IDD_CLOCK_PLL), divider (IDD_CLOCK_DIVIDER), output clock
+// (IDD_CLOCK_OUTPUT) and EMC clock (IDD_CLOCK_EMC). Each page has its own
+// block; ids repeat between pages. Every spin follows its buddy edit.
+#define IDC_ST_CLOCK_SHEET 6136         // placeholder the clock form's sheet is placed over
+// clock input page
+#define IDC_ST_IRC_FREQ 6000            // IRC frequency (upper bound of its range)
+#define IDC_CHK_OSC_32K 1662
+#define IDC_ST_OSC32K_FREQ 6001         // 32 kHz frequency (upper bound of its range)
+#define IDC_CHK_OSC_EXT 1663            // crystal
+#define IDC_EDIT_EXT 1506
+#define IDC_SPIN_EXT 1507
+#define IDC_CB_USE_OSC 1607             // crystal bypass
+#define IDC_CHK_ENET_RX_CLK 1745
+#define IDC_EDIT_ENET_RX_CLK 1508
+#define IDC_SPIN_ENET_RX_CLK 1509
+#define IDC_CHK_ENET_TX_CLK 1746
+#define IDC_EDIT_ENET_TX_CLK 1510
+#define IDC_SPIN_ENET_TX_CLK 1511
+#define IDC_CHK_GP_CLKIN 1747
+#define IDC_EDIT_GP_CLKIN 1512
+#define IDC_SPIN_GP_CLKIN 1513
+// PLL page
+#define IDC_CHK_PLLCLKEN0 6140
+#define IDC_CMB_PLLCLKSEL0 1751
+#define IDC_EDIT_MSEL0 6137
+#define IDC_SPIN_MSEL0 6138
+#define IDC_ST_PLL0_OUT 6139            // PLL0 output frequency
+#define IDC_CHK_PLLCLKEN1 6141
+#define IDC_CMB_PLLCLKSEL1 1752
+#define IDC_EDIT_NSEL1 1776
+#define IDC_SPIN_NSEL1 1777
+#define IDC_EDIT_MSEL1 6001
+#define IDC_SPIN_MSEL1 1774
+#define IDC_ST_PLL1_OUT 1775            // PLL1 output frequency
+// divider page, rows IDIVA-IDIVE
+#define IDC_CHK_IDIVA 1638
+#define IDC_CHK_IDIVB 1606
+#define IDC_CHK_IDIVC 1607
+#define IDC_CHK_IDIVD 1608
+#define IDC_CHK_IDIVE 1609
+#define IDC_CMB_IDIVA_CLKSEL 1663
+#define IDC_CMB_IDIVB_CLKSEL 1664
+#define IDC_CMB_IDIVC_CLKSEL 1641
+#define IDC_CMB_IDIVD_CLKSEL 1647
+#define IDC_CMB_IDIVE_CLKSEL 1650
+#define IDC_EDIT_IDIVA 1667
+#define IDC_SPIN_IDIVA 1668
+#define IDC_EDIT_IDIVB 1669
+#define IDC_SPIN_IDIVB 1670
+#define IDC_EDIT_IDIVC 1671
+#define IDC_SPIN_IDIVC 1672
+#define IDC_EDIT_IDIVD 1673
+#define IDC_SPIN_IDIVD 1674
+#define IDC_EDIT_IDIVE 1675
+#define IDC_SPIN_IDIVE 1676
+#define IDC_ST_IDIVA_FREQ 1625          // divider output frequencies
+#define IDC_ST_IDIVB_FREQ 1628
+#define IDC_ST_IDIVC_FREQ 1631
+#define IDC_ST_IDIVD_FREQ 1634
+#define IDC_ST_IDIVE_FREQ 1637
+// output clock page: screen buttons and rows 0-7
+#define IDC_BTN_PREV_SCREEN 6002
+#define IDC_BTN_NEXT_SCREEN 6003
+#define IDC_CMB_OUTCLK_SEL0 1663        // source combos
+#define IDC_CMB_OUTCLK_SEL1 1664
+#define IDC_CMB_OUTCLK_SEL2 1641
+#define IDC_CMB_OUTCLK_SEL3 1647
+#define IDC_CMB_OUTCLK_SEL4 1650
+#define IDC_CMB_OUTCLK_SEL5 1653
+#define IDC_CMB_OUTCLK_SEL6 1655
+#define IDC_CMB_OUTCLK_SEL7 1666
+#define IDC_CHK_OUTCLK_USE0 1639        // use checks
+#define IDC_CHK_OUTCLK_USE1 1642
+#define IDC_CHK_OUTCLK_USE2 1644
+#define IDC_CHK_OUTCLK_USE3 1648
+#define IDC_CHK_OUTCLK_USE4 1651
+#define IDC_CHK_OUTCLK_USE5 1654
+#define IDC_CHK_OUTCLK_USE6 1662
+#define IDC_CHK_OUTCLK_USE7 1667
+#define IDC_ST_OUTCLK_NAME0 1656        // base clock names
+#define IDC_ST_OUTCLK_NAME1 1657
+#define IDC_ST_OUTCLK_NAME2 1658
+#define IDC_ST_OUTCLK_NAME3 1659
+#define IDC_ST_OUTCLK_NAME4 1660
+#define IDC_ST_OUTCLK_NAME5 1661
+#define IDC_ST_OUTCLK_NAME6 1665
+#define IDC_ST_OUTCLK_NAME7 1668
+#define IDC_ST_OUTCLK_FREQ0 1646        // base clock frequencies
+#define IDC_ST_OUTCLK_FREQ1 1627
+#define IDC_ST_OUTCLK_FREQ2 1629
+#define IDC_ST_OUTCLK_FREQ3 1630
+#define IDC_ST_OUTCLK_FREQ4 1631
+#define IDC_ST_OUTCLK_FREQ5 1632
+#define IDC_ST_OUTCLK_FREQ6 1633
+#define IDC_ST_OUTCLK_FREQ7 1634
+#define IDC_ST_OUTCLK_UNIT0 1702        // "(Hz)" labels
+#define IDC_ST_OUTCLK_UNIT1 1703
+#define IDC_ST_OUTCLK_UNIT2 1704
+#define IDC_ST_OUTCLK_UNIT3 1705
+#define IDC_ST_OUTCLK_UNIT4 1706
+#define IDC_ST_OUTCLK_UNIT5 1707
+#define IDC_ST_OUTCLK_UNIT6 1709
+#define IDC_ST_OUTCLK_UNIT7 1711
+#define IDC_ST_OUTCLK_LINE0 1696        // row separators
+#define IDC_ST_OUTCLK_LINE1 1697
+#define IDC_ST_OUTCLK_LINE2 1698
+#define IDC_ST_OUTCLK_LINE3 1699
+#define IDC_ST_OUTCLK_LINE4 1700
+#define IDC_ST_OUTCLK_LINE5 1701
+#define IDC_ST_OUTCLK_LINE6 1708
+#define IDC_ST_OUTCLK_LINE7 1710
+// EMC clock page
+#define IDC_CMB_EMCDIV 6168
