@@ -6,6 +6,7 @@
 #include "framework/gui/VRTpFormView.h"
 #include "lpc18/document/Lpc18Document.h"
 #include "lpc18/views/Cm3CoreView.h"
+#include "lpc18/views/ClockView.h"
 #include "lpc18/views/DspLogView.h"
 #include "lpc18/views/EtherView.h"
 #include "lpc18/views/UartView.h"
@@ -29,6 +30,7 @@ struct FormView {
 };
 const FormView kFormViews[] = {
     {FormKind::Core, RUNTIME_CLASS(CCm3CoreView)},
+    {FormKind::Clock, RUNTIME_CLASS(CClockView)},
     {FormKind::Uart, RUNTIME_CLASS(CUartView)},
     {FormKind::Ether, RUNTIME_CLASS(CEtherView)},
     {FormKind::DspLog, RUNTIME_CLASS(CDspLogView)},
