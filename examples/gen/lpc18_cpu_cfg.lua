@@ -43,8 +43,43 @@ local systemNames = {
 }
 local reserved = { [7] = true, [8] = true, [9] = true, [10] = true, [13] = true }
 
+-- カーネルが持つハンドラ: SVCall と PendSV (ディスパッチ)、カーネルの割込みサービスルーチンの入口。
+-- 有効にしたドライバの割込みサービスルーチン (カーネルオブジェクト) は、カーネルの構成が
+-- 例外番号ごとに作る入口 kernel_isr_entry_<例外番号> から呼ばれる。
+local kernelHandlers = { [11] = 'kernel_svc_handler', [14] = 'kernel_pendsv_handler' }
+local kernelIsrs = {}
+local function kernelIsr(no, owner)
+  if no == 0 then
+    return   -- 割込み番号のない記述: そのドライバのスクリプトが報告する
+  end
+  if no < 16 or no > intNoMax then
+    error(string.format('%s の例外番号 %d が割込みの範囲 (16-%d) にありません', owner, no, intNoMax))
+  end
+  kernelIsrs[no] = owner
+end
+for i = 0, gen.int('CFG_LPC18_UART_COUNT') - 1 do
+  if gen.flag('CFG_LPC18_UART_USE', i) then
+    kernelIsr(gen.int('CFG_LPC18_UART_IRQ', i), 'UART' .. i)
+  end
+end
+local ENET_INTNO = 16 + 5
+for i = 0, gen.int('CFG_PERIPH_ETHER') - 1 do
+  if gen.flag('CFG_PERIPH_ETHER_USE', i) then
+    kernelIsr(ENET_INTNO, gen.text('CFG_PERIPH_ETHER_NAME', i))
+  end
+end
+
+-- 表の大きさ以上の 2 のべき乗 (VTOR に置く表の境界、最小 128 バイト)
+local tableAlign = 128
+while tableAlign < (intNoMax + 1) * 4 do
+  tableAlign = tableAlign * 2
+end
+
 -- 例外番号ごとのハンドラ名 (予約番号は nil)
 local function handlerOf(no)
+  if no == 7 then
+    return nil, '予約 (ブート ROM のチェックサム): この表では読まれない'
+  end
   if reserved[no] then
     return nil, '予約'
   end
@@ -57,6 +92,12 @@ local function handlerOf(no)
   end
   if no == 1 then
     return 'lpc18_reset_handler', 'リセット'
+  end
+  if kernelHandlers[no] then
+    return kernelHandlers[no], 'カーネル'
+  end
+  if kernelIsrs[no] then
+    return string.format('kernel_isr_entry_%d', no), string.format('IRQ%d: %s (カーネルの入口)', no - 16, kernelIsrs[no])
   end
   return 'lpc18_default_handler', no >= 16 and string.format('IRQ%d', no - 16) or '未登録'
 end
@@ -83,7 +124,12 @@ h:define('LPC18_INTNO_MAX', intNoMax, '最大例外番号')
 h:blank()
 h:line('typedef void (*lpc18_handler_t)(void);')
 h:blank()
-h:line('/* 例外番号で引く例外ハンドラ表 (0 は初期スタックポインタ: スタートアップが設定) */')
+h:line('/*')
+h:line(' * 例外番号で引く例外ハンドラ表。内蔵フラッシュ先頭に置くベクタ表ではない: 初期スタックポインタ (0) と')
+h:line(' * ブート ROM のチェックサム (7) はスタートアップのベクタ表が持ち、この表の 0 と 7 は読まれない。')
+h:line(' * lpc18_vector_init がこの表を VTOR に設定する。')
+h:line(' */')
+h:define('LPC18_VECTOR_ALIGN', tableAlign, 'VTOR に置く表の境界 (バイト)')
 h:line('extern const lpc18_handler_t lpc18_exception_table[LPC18_INTNO_MAX + 1];')
 h:close()
 
@@ -103,8 +149,10 @@ for _, name in ipairs(names) do
   c:line('extern void %s(void);', name)
 end
 c:blank()
-c:line('const lpc18_handler_t lpc18_exception_table[LPC18_INTNO_MAX + 1] = {')
-c:line('    /* %3d */ 0,', 0)
+c:line('/* VTOR に置く表 (内蔵フラッシュ先頭のベクタ表ではない) */')
+c:line('const lpc18_handler_t lpc18_exception_table[LPC18_INTNO_MAX + 1]')
+c:line('    __attribute__((aligned(LPC18_VECTOR_ALIGN))) = {')
+c:line('    /* %3d */ %-34s /* %s */', 0, '0,', '初期スタックポインタ: この表では読まれない')
 for no = 1, intNoMax do
   local name, note = handlerOf(no)
   local label = systemNames[no] and (systemNames[no] .. ': ' .. note) or note

@@ -44,7 +44,28 @@ for i = 0, count - 1 do
   end
 end
 
-local phyModes = { [0] = '自動ネゴシエーション', '10 Mbps 半二重', '10 Mbps 全二重', '100 Mbps 半二重', '100 Mbps 全二重' }
+-- PHY モード: 記述の選択肢の値
+local phyModes = { [0] = '自動ネゴシエーション', '100 Mbps 全二重', '100 Mbps 半二重', '10 Mbps 全二重', '10 Mbps 半二重' }
+
+-- MII 管理インタフェース: MDC はレジスタのクロック (BASE_M3_CLK) を分周して 2.5 MHz 以下にする。
+-- MAC_MII_ADDR の CR (ビット 2-5) はクロックの範囲で分周比を選ぶ。
+local BASE_M3 = 4
+local csrClock = gen.baseClock(BASE_M3).freq
+local mdcRanges = {
+  { upto = 35000000, cr = 2, div = 16 }, { upto = 60000000, cr = 3, div = 26 },
+  { upto = 100000000, cr = 0, div = 42 }, { upto = 150000000, cr = 1, div = 62 },
+  { upto = 250000000, cr = 4, div = 102 }, { upto = 300000000, cr = 5, div = 124 },
+}
+local mdc
+for _, range in ipairs(mdcRanges) do
+  if csrClock <= range.upto then
+    mdc = range
+    break
+  end
+end
+if not mdc then
+  error(string.format('BASE_M3_CLK %u Hz に合う MDC の分周がありません (300 MHz まで)', csrClock))
+end
 
 local h = gen.open('.h', 'Ethernet ドライバの構成')
 h:line('#include <stdint.h>')
@@ -55,6 +76,8 @@ h:define('LPC18_ETHER_VLAN', vlan, 'VLAN タグ対応')
 h:define('LPC18_ETHER_SNMP_USE', snmp)
 h:define('LPC18_ENET_BASE', gen.hex(ENET_BASE))
 h:define('LPC18_ENET_IRQ', ENET_IRQ)
+h:define('LPC18_ENET_CSR_CLOCK_HZ', csrClock .. 'u', 'BASE_M3_CLK')
+h:define('LPC18_ENET_MII_CR', mdc.cr, string.format('MDC = クロック / %d (%u Hz)', mdc.div, math.floor(csrClock / mdc.div)))
 for _, ch in ipairs(channels) do
   local p = string.format('LPC18_ETHER%d_', ch.index)
   h:blank()

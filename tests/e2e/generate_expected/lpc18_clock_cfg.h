@@ -28,7 +28,7 @@
 #define LPC18_PLL0USB_ENABLE                 0
 #define LPC18_PLL0USB_M                      20
 #define LPC18_PLL0USB_HZ                     480000000u
-#define LPC18_CGU_PLL0USB_CTRL               0x06000811
+#define LPC18_CGU_PLL0USB_CTRL               0x0600081D
 #define LPC18_CGU_PLL0USB_MDIV               0x06167FFA      /* MDEC | SELP << 17 | SELI << 22 */
 #define LPC18_CGU_PLL0USB_NP_DIV             0x00302062      /* PDEC | NDEC << 12 */
 
@@ -37,7 +37,17 @@
 #define LPC18_PLL1_N                         1
 #define LPC18_PLL1_M                         15
 #define LPC18_PLL1_HZ                        180000000u
+#define LPC18_PLL1_CCO_HZ                    180000000u      /* 直接出力 */
 #define LPC18_CGU_PLL1_CTRL                  0x060E08C0
+
+/* コアクロックを上げる途中の段階: PLL1 の出力を半分にして動かす */
+#define LPC18_CLOCK_STEP                     1
+#define LPC18_CLOCK_STEP_M3_HZ               90000000u       /* BASE_M3_CLK */
+#define LPC18_CGU_PLL1_CTRL_STEP             0x060E0800
+
+/* 内蔵フラッシュの待ちサイクル: コアクロックを上げる前に設定する */
+#define LPC18_CLOCK_HAS_FLASH                1
+#define LPC18_CREG_FLASHTIM                  8               /* 9 クロック (BASE_M3_CLK 180000000 Hz) */
 
 /* 整数分周器 */
 #define LPC18_IDIV_COUNT                     5
@@ -67,7 +77,8 @@
 #define LPC18_BASE_CLOCK_COUNT               21
 
 #define LPC18_EMC_CLOCK_DIV                  2
-#define LPC18_CREG6_EMC_CLK_SEL              0x00010000
+#define LPC18_CCU1_EMCDIV_CFG_DIV            0x08000000      /* CLK_M3_EMCDIV_CFG.DIV */
+#define LPC18_CREG6_EMC_CLK_SEL              0x00010000      /* CREG6.EMC_CLK_SEL */
 
 #include <stdint.h>
 

@@ -29,7 +29,12 @@
 
 typedef void (*lpc18_handler_t)(void);
 
-/* 例外番号で引く例外ハンドラ表 (0 は初期スタックポインタ: スタートアップが設定) */
+/*
+ * 例外番号で引く例外ハンドラ表。内蔵フラッシュ先頭に置くベクタ表ではない: 初期スタックポインタ (0) と
+ * ブート ROM のチェックサム (7) はスタートアップのベクタ表が持ち、この表の 0 と 7 は読まれない。
+ * lpc18_vector_init がこの表を VTOR に設定する。
+ */
+#define LPC18_VECTOR_ALIGN                   512             /* VTOR に置く表の境界 (バイト) */
 extern const lpc18_handler_t lpc18_exception_table[LPC18_INTNO_MAX + 1];
 
 #endif /* LPC18_CPU_CFG_H_ */

@@ -37,7 +37,7 @@ void lpc18_dsplog_record(uint32_t task)
     if (!recording)
         return;
     if (next_entry >= LPC18_DSPLOG_COUNT) {
-        if (LPC18_DSPLOG_MODE == 0) {
+        if (LPC18_DSPLOG_MODE == 2) {   /* 満杯で停止 (1 はリングバッファ) */
             recording = 0;
             return;
         }

@@ -17,6 +17,8 @@
 #define LPC18_ETHER_SNMP_USE                 0
 #define LPC18_ENET_BASE                      0x40010000
 #define LPC18_ENET_IRQ                       5
+#define LPC18_ENET_CSR_CLOCK_HZ              180000000u      /* BASE_M3_CLK */
+#define LPC18_ENET_MII_CR                    4               /* MDC = クロック / 102 (1764705 Hz) */
 
 /* Ethernet0 */
 #define LPC18_ETHER0_INTLVL                  160             /* 割込みレベル */

@@ -5,9 +5,18 @@
     .syntax unified
     .thumb
 
+    /* 起動イメージ先頭のベクタ表: 初期スタックポインタ、リセット、フォールト (0-6) と
+       ブート ROM が調べるチェックサム (7: 0-6 の和の 2 の補数、書き込みツールが設定する)。
+       lpc18_vector_init の後は生成した例外ハンドラ表 (VTOR) が使われる。 */
     .section .isr_vector, "a"
     .word   __sram_end
     .word   lpc18_reset_handler
+    .word   lpc18_default_handler
+    .word   lpc18_default_handler
+    .word   lpc18_default_handler
+    .word   lpc18_default_handler
+    .word   lpc18_default_handler
+    .word   0
 
     .text
     .thumb_func

@@ -14,4 +14,10 @@ int lpc18_uart_read(int channel, uint8_t *data, int size);
 int lpc18_uart_write(int channel, const uint8_t *data, int size);
 int lpc18_uart_ctrl(int channel, int request, uint32_t value);
 
+/* 割込みサービスルーチン (UART0..UART3): カーネルの割込みの入口から呼ばれる */
+void lpc18_uart0_isr(intptr_t exinf);
+void lpc18_uart1_isr(intptr_t exinf);
+void lpc18_uart2_isr(intptr_t exinf);
+void lpc18_uart3_isr(intptr_t exinf);
+
 #endif /* LPC18_UART_H_ */
