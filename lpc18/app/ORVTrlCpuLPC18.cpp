@@ -9,6 +9,8 @@
 #include "lpc18/views/ClockView.h"
 #include "lpc18/views/DspLogView.h"
 #include "lpc18/views/EtherView.h"
+#include "lpc18/views/GPIOView.h"
+#include "lpc18/views/PinCfgView.h"
 #include "lpc18/views/UartView.h"
 #include "resources/ResourceIds.h"
 #include "util/Paths.h"
@@ -31,6 +33,8 @@ struct FormView {
 const FormView kFormViews[] = {
     {FormKind::Core, RUNTIME_CLASS(CCm3CoreView)},
     {FormKind::Clock, RUNTIME_CLASS(CClockView)},
+    {FormKind::PinConfig, RUNTIME_CLASS(CPinCfgView)},
+    {FormKind::Gpio, RUNTIME_CLASS(CGPIOView)},
     {FormKind::Uart, RUNTIME_CLASS(CUartView)},
     {FormKind::Ether, RUNTIME_CLASS(CEtherView)},
     {FormKind::DspLog, RUNTIME_CLASS(CDspLogView)},

@@ -1,7 +1,10 @@
 #include "framework/gui/VRTpFormView.h"
 #include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Document.h"
+#include "lpc18/views/ClockView.h"
 #include "lpc18/views/Cm3CoreView.h"
+#include "lpc18/views/GPIOView.h"
+#include "lpc18/views/PinCfgView.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -156,14 +159,18 @@ TEST_F(FormCommandsTest, StoreCurrentFormStoresTheShownEnabledForm)
     EXPECT_EQ(first->stores, 1);
 }
 
-TEST_F(FormCommandsTest, BuildFormsRegistersTheCoreFormEachBuild)
+TEST_F(FormCommandsTest, BuildFormsRegistersTheFormsWithViewsEachBuild)
 {
+    // Without a description there are no UART, Ethernet or trace forms.
     m_app.ResetProject(0);
-    ASSERT_EQ(Count(), 1);
+    ASSERT_EQ(Count(), 4);
     const std::vector<FormSpec>& forms = m_app.GetBuiltForms();
     ASSERT_GE(forms.size(), 4u);
     ASSERT_NE(dynamic_cast<CCm3CoreView*>(forms[0].view), nullptr);
-    for (std::size_t i = 1; i < forms.size(); ++i)
+    EXPECT_NE(dynamic_cast<CClockView*>(forms[1].view), nullptr);
+    EXPECT_NE(dynamic_cast<CPinCfgView*>(forms[2].view), nullptr);
+    EXPECT_NE(dynamic_cast<CGPIOView*>(forms[3].view), nullptr);
+    for (std::size_t i = 4; i < forms.size(); ++i)
         EXPECT_EQ(forms[i].view, nullptr) << i;
 
     char name[256];
@@ -178,7 +185,7 @@ TEST_F(FormCommandsTest, BuildFormsRegistersTheCoreFormEachBuild)
 
     // Forms of an earlier build stay.
     m_app.ResetProject(0);
-    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Count(), 8);
     m_app.Finish();
     EXPECT_EQ(Count(), 0);
 }
