@@ -3,6 +3,7 @@
 // and Port words the pages write.
 #include "lpc18/views/GPIOView.h"
 
+#include "model/wemel/VRTWemelComboBox.h"
 #include "tests/lpc18/views/PinFormTest.h"
 
 namespace {
@@ -87,6 +88,20 @@ TEST_F(GpioViewTest, SwitchingDirectionEnablesTheLevelAtOnceAndTheLevelIsAlwaysS
     Store();
     EXPECT_EQ(Port(3).dir, 0x80000000u);
     EXPECT_EQ(Port(3).port, 0x20u);
+}
+
+TEST_F(GpioViewTest, AnOutputItemOfAnotherValueSetsOnlyItsPinsBit)
+{
+    auto* direction = dynamic_cast<WEMEL::CVRTWemelComboBox*>(
+        WEMEL::FindDescriptor(Settings().ioSettings.FindGpio(), "CFG_PIN_DIR", "IDC_CMB_DIR"));
+    ASSERT_NE(direction, nullptr);
+    ASSERT_EQ(direction->items.size(), 2u);
+    direction->items[1].data = "2";
+    ASSERT_NE(AddGpioForm(), nullptr);
+    Pick(Direction(3), 1);
+    EXPECT_TRUE(Enabled(Level(3, 1)));
+    Store();
+    EXPECT_EQ(Port(0).dir, 0x8u);
 }
 
 TEST_F(GpioViewTest, PagesStoreTheirOwnPortOnly)

@@ -141,6 +141,21 @@ TEST_F(PinCfgViewTest, RowsAndRightColumnFollowThePortsPinCount)
     }
 }
 
+TEST_F(PinCfgViewTest, CategoriesWithMorePinsThanWordsShowOnlyTheRowsTheWordsHold)
+{
+    Settings().ioSettings.FindSfsPort(1)->pinCount = 25;
+    Settings().ioSettings.FindSfsClk()->pinCount = 6;
+    Words().clk[3] = 0x40;
+    Tab(1);
+    EXPECT_TRUE(Visible(IDC_CMB_FUNC0 + 20));
+    Tab(16);
+    EXPECT_TRUE(Visible(IDC_CMB_FUNC0 + 3));
+    EXPECT_FALSE(Visible(IDC_CMB_FUNC0 + 4));
+    EXPECT_FALSE(Visible(IDC_BTN_DETAIL0 + 5));
+    Store();
+    EXPECT_EQ(Words().clk[3], 0x40u);
+}
+
 TEST_F(PinCfgViewTest, PinWithoutElementOrFunctionListIsNeitherUsableNorStored)
 {
     WEMEL::CWemelSfs* port0 = Settings().ioSettings.FindSfsPort(0);
