@@ -166,8 +166,13 @@ std::vector<std::shared_ptr<const Kernel::CVRTKernelObjBase>> CHostFrame::HeldOb
     for (const HostKernelEvent& event : m_kernelEvents) {
         if (event.kind != kind || !event.copy)
             continue;
+        // An object is known by its kernel id (objname), else by its name:
+        // the semaphores of different UARTs share their names.
+        const auto key = [](const Kernel::CVRTKernelObjBase& object) -> const std::string& {
+            return object.objname.empty() ? object.name : object.objname;
+        };
         const auto it = std::find_if(held.begin(), held.end(), [&](const auto& object) {
-            return object->name == event.copy->name;
+            return key(*object) == key(*event.copy);
         });
         if (event.added && it != held.end())
             *it = event.copy;

@@ -62,10 +62,10 @@ public:
     const std::vector<HostLogLine>& LogLines() const { return m_logLines; }
     const std::vector<HostKernelEvent>& KernelEvents() const { return m_kernelEvents; }
     const std::vector<HostParamRequest>& ParamRequests() const { return m_paramRequests; }
-    // The objects of a kind the host holds now, one per name, in the order
-    // first added: an add of a name already held replaces the held copy (the
-    // plug-in announces an object again on every load of its form), a
-    // remove drops it.
+    // The objects of a kind the host holds now, one per kernel id (objname,
+    // else name), in the order first added: an add of an object already held
+    // replaces the held copy (the plug-in announces an object again on every
+    // load of its form), a remove drops it.
     std::vector<std::shared_ptr<const Kernel::CVRTKernelObjBase>> HeldObjects(unsigned kind) const;
     int ErrorLineCount() const;
     void ClearRecords();

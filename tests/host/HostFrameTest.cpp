@@ -118,4 +118,21 @@ TEST_F(HostFrameTest, HoldsAnObjectAnnouncedAgainOnce)
     EXPECT_EQ(m_frame.KernelEvents().size(), 3u);
 }
 
+// Objects are known by their kernel id: the UART channels' semaphores share
+// the names "tx" and "rx", and withdrawing one channel keeps the others'.
+TEST_F(HostFrameTest, HoldsObjectsByTheirKernelId)
+{
+    Kernel::Tersa::CVRTSemaphore uart0;
+    uart0.name = "tx";
+    uart0.objname = "ID_SEM_UART0_TX";
+    Kernel::Tersa::CVRTSemaphore uart1 = uart0;
+    uart1.objname = "ID_SEM_UART1_TX";
+    Send(HostMessage::AddKernelObject, KernelObjSemaphore, &uart0);
+    Send(HostMessage::AddKernelObject, KernelObjSemaphore, &uart1);
+    Send(HostMessage::RemoveKernelObject, KernelObjSemaphore, &uart0);
+    const auto held = m_frame.HeldObjects(KernelObjSemaphore);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]->objname, "ID_SEM_UART1_TX");
+}
+
 } // namespace
