@@ -38,8 +38,6 @@ public:
     // they are.
     void UpdateEnables() override;
 
-    int GetPort() const { return m_nPort; }
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // CBN_SELCHANGE of a direction combo box: UpdateEnables.

@@ -48,8 +48,6 @@ public:
     // separator only with 12 pins or more.
     void UpdateEnables() override;
 
-    int GetPort() const { return m_nPort; }
-
     // The pins the page shows: the category's pin count, at most the rows
     // (and the words) there are.
     int PinCount() const;
