@@ -37,14 +37,10 @@ void ApplySpin(const char* parameter, const char* control, CWnd& spin, CWnd& bud
         ApplySpinBox(spin, *descriptor, buddy);
 }
 
-std::uint64_t Low32(std::uint64_t hz)
-{
-    return hz & 0xFFFFFFFFu;
-}
-
+// The edits hold 32-bit numbers: a frequency shows its low 32 bits.
 void ShowLow32(CEdit& edit, std::uint64_t hz)
 {
-    ClockPage::WriteUnsigned(edit, static_cast<std::uint32_t>(Low32(hz)));
+    ClockPage::WriteUnsigned(edit, static_cast<std::uint32_t>(hz & 0xFFFFFFFFu));
 }
 
 BOOL Checked(const CButton& button)
