@@ -3,33 +3,13 @@
 #include "lpc18/document/DspLogRecord.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Document.h"
+#include "lpc18/views/DescriptorControls.h"
 #include "model/wemel/WemelBinding.h"
 #include "model/wemel/WemelDspLog.h"
 #include "util/Numbers.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 namespace {
-
-// The number an edit holds: its text trimmed, read as a signed decimal
-// number up to the first character that cannot continue it; 0 when the text
-// does not begin with a number, held to the int range beyond it.
-int ReadSignedDecimal(const CWnd& edit)
-{
-    CString text;
-    edit.GetWindowText(text);
-    text.Trim();
-    const char* begin = text.GetString();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(begin, &end, 10);
-    if (end == begin)
-        return 0;
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 CString FormatInt(int value)
 {

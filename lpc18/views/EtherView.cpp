@@ -3,33 +3,14 @@
 #include "lpc18/document/EtherRecord.h"
 #include "lpc18/document/Lpc18Configs.h"
 #include "lpc18/document/Lpc18Document.h"
+#include "lpc18/views/DescriptorControls.h"
 #include "model/wemel/VRTWemelEther.h"
 #include "model/wemel/WemelBinding.h"
 #include "util/Numbers.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 namespace {
-
-// The number an edit holds: its text trimmed, read as a signed decimal
-// number up to the first character that cannot continue it; 0 when the text
-// does not begin with a number, held to the int range beyond it.
-int ReadSignedDecimal(const CWnd& edit)
-{
-    CString text;
-    edit.GetWindowText(text);
-    text.Trim();
-    const char* begin = text.GetString();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(begin, &end, 10);
-    if (end == begin)
-        return 0;
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 CString FormatInt(int value)
 {
@@ -38,44 +19,10 @@ CString FormatInt(int value)
     return text;
 }
 
-WEMEL::CVRTWemelSpinBox* SpinDescriptor(const WEMEL::CVRTWemelElement* element, const char* parameter,
-                                        const char* descriptor)
-{
-    WEMEL::CVRTWemelElement* found = WEMEL::FindDescriptor(element, parameter, descriptor);
-    return found ? found->AsSpinBox() : nullptr;
-}
-
-WEMEL::CVRTWemelComboBox* ComboDescriptor(const WEMEL::CVRTWemelElement* element, const char* parameter,
-                                          const char* descriptor)
-{
-    WEMEL::CVRTWemelElement* found = WEMEL::FindDescriptor(element, parameter, descriptor);
-    return found ? found->AsComboBox() : nullptr;
-}
-
 WEMEL::CVRTWemelCheckBox* UseDescriptor(const WEMEL::CVRTWemelElement* element)
 {
     WEMEL::CVRTWemelElement* found = WEMEL::FindDescriptor(element, "CFG_ETHER_USE", "IDC_CHK_USE");
     return found ? found->AsCheckBox() : nullptr;
-}
-
-// Selects the entry of the descriptor's item at position item. The combo
-// holds the descriptor's items in order, so the entry at that position is
-// taken; a search by the item's text (the first entry that begins with it)
-// would pick an earlier, longer text ("14" listed before "1") and a store
-// would then write that item's value. A combo holding other entries is
-// searched by the text.
-void SelectDescriptorItem(CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, std::size_t item)
-{
-    const std::string& text = descriptor.items[item].text;
-    if (item < static_cast<std::size_t>(std::max(combo.GetCount(), 0))) {
-        CString entry;
-        combo.GetLBText(static_cast<int>(item), entry);
-        if (entry.str() == text) {
-            combo.SetCurSel(static_cast<int>(item));
-            return;
-        }
-    }
-    combo.SelectString(-1, text.c_str());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "lpc18/app/ORVTrlCpuLPC18.h"
 #include "lpc18/document/Lpc18Configs.h"
+#include "lpc18/views/DescriptorControls.h"
 #include "model/wemel/VRTWemelCategory.h"
 #include "model/wemel/VRTWemelCheckBox.h"
 #include "model/wemel/VRTWemelComboBox.h"
@@ -144,21 +145,12 @@ void ShowFrequency(CWnd& field, std::uint64_t hz)
     field.SetWindowText(text);
 }
 
-bool SelectedValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int& value)
-{
-    const int selection = combo.GetCurSel();
-    if (selection < 0 || static_cast<std::size_t>(selection) >= descriptor.items.size())
-        return false;
-    value = ParseItemData(descriptor.items[static_cast<std::size_t>(selection)]);
-    return true;
-}
-
 int ChosenValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox* descriptor, int current, int missing)
 {
     if (!descriptor)
         return missing;
     int value = current;
-    return SelectedValue(combo, *descriptor, value) ? value : current;
+    return SelectedItemValue(combo, *descriptor, value) ? value : current;
 }
 
 void SelectValue(CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int value)

@@ -49,9 +49,6 @@ void WriteUnsigned(CWnd& edit, std::uint32_t value);
 // A frequency field: the value in Hz as unsigned decimal.
 void ShowFrequency(CWnd& field, std::uint64_t hz);
 
-// The value of the descriptor item at the combo's selection; false when
-// there is no selection or it lies outside the item list.
-bool SelectedValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int& value);
 // A source or choice as the page computes and stores it: the selected
 // item's value; missing when the descriptor is missing; current (the
 // record's value) when nothing valid is selected.

@@ -40,7 +40,7 @@ void CPageGPIOPort::DoDataExchange(CDataExchange* pDX)
 WEMEL::CVRTWemelComboBox* CPageGPIOPort::DirectionDescriptor() const
 {
     CLpc18IOSettings* io = PinCfg::CurrentIOSettings();
-    return io ? PinCfg::ComboDescriptor(io->FindGpio(), "CFG_PIN_DIR", "IDC_CMB_DIR") : nullptr;
+    return io ? ComboDescriptor(io->FindGpio(), "CFG_PIN_DIR", "IDC_CMB_DIR") : nullptr;
 }
 
 GpioPortRecord* CPageGPIOPort::Record() const
@@ -95,7 +95,7 @@ void CPageGPIOPort::StoreToConfigs()
         int direction = 0;
         // Any item value but 0 makes an output, as the level enables read
         // it; only bit n of Dir is written.
-        if (descriptor && PinCfg::SelectedItemValue(m_cmbDirection[n], *descriptor, direction))
+        if (descriptor && SelectedItemValue(m_cmbDirection[n], *descriptor, direction))
             record->dir = PinWords::WithBit(record->dir, n, direction != 0);
         record->port = PinWords::WithBit(record->port, n, m_radLevel[2 * n].GetCheck() != BST_CHECKED);
     }
@@ -110,7 +110,7 @@ void CPageGPIOPort::UpdateEnables()
         return;
     for (int n = 0; n < kPins; ++n) {
         int direction = 0;
-        if (!PinCfg::SelectedItemValue(m_cmbDirection[n], *descriptor, direction))
+        if (!SelectedItemValue(m_cmbDirection[n], *descriptor, direction))
             continue;
         const BOOL output = direction != 0 ? TRUE : FALSE;
         m_radLevel[2 * n].EnableWindow(output);

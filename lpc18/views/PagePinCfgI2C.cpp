@@ -82,10 +82,10 @@ CPagePinCfgI2C::Line CPagePinCfgI2C::LineOf(int line)
                 scl ? m_chkSclReceiver : m_chkSdaReceiver,
                 scl ? m_chkSclFilter : m_chkSdaFilter,
                 scl ? m_cmbSclFilterTime : m_cmbSdaFilterTime,
-                PinCfg::ComboDescriptor(pin, keys.driveParam, keys.driveControl),
-                PinCfg::CheckDescriptor(pin, keys.receiverParam, keys.receiverControl),
-                PinCfg::CheckDescriptor(pin, keys.filterParam, keys.filterControl),
-                PinCfg::ComboDescriptor(pin, keys.timeParam, keys.timeControl)};
+                ComboDescriptor(pin, keys.driveParam, keys.driveControl),
+                CheckDescriptor(pin, keys.receiverParam, keys.receiverControl),
+                CheckDescriptor(pin, keys.filterParam, keys.filterControl),
+                ComboDescriptor(pin, keys.timeParam, keys.timeControl)};
 }
 
 void CPagePinCfgI2C::ApplyDescription()
@@ -137,9 +137,9 @@ void CPagePinCfgI2C::StoreToConfigs()
         const Line line = LineOf(i);
         int drive = 0;
         int time = 0;
-        if (!line.driveDescriptor || !PinCfg::SelectedItemValue(line.drive, *line.driveDescriptor, drive))
+        if (!line.driveDescriptor || !SelectedItemValue(line.drive, *line.driveDescriptor, drive))
             drive = 0;
-        if (!line.timeDescriptor || !PinCfg::SelectedItemValue(line.time, *line.timeDescriptor, time))
+        if (!line.timeDescriptor || !SelectedItemValue(line.time, *line.timeDescriptor, time))
             time = 0;
         word |= PinWords::I2cLineBits(line.line, drive, line.receiver.GetCheck() == BST_CHECKED,
                                       line.filter.GetCheck() == BST_CHECKED, time);

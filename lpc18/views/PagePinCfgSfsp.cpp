@@ -126,7 +126,7 @@ void CPagePinCfgSfsp::StoreToConfigs()
         std::uint32_t* word = PinWord(n);
         const WEMEL::CVRTWemelComboBox* descriptor = FunctionDescriptor(PinElement(n), n);
         int mode = 0;
-        if (word && descriptor && PinCfg::SelectedItemValue(m_cmbFunction[n], *descriptor, mode))
+        if (word && descriptor && SelectedItemValue(m_cmbFunction[n], *descriptor, mode))
             *word = PinWords::WithFunction(*word, mode);
     }
 }

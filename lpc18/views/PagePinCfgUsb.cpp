@@ -49,7 +49,7 @@ void CPagePinCfgUsb::ApplyDescription()
     if (!pin)
         return;
     for (int i = 0; i < kOptions; ++i) {
-        if (auto* descriptor = PinCfg::ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control))
+        if (auto* descriptor = ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control))
             ApplyComboBox(m_cmbOption[i], *descriptor);
     }
 }
@@ -62,7 +62,7 @@ void CPagePinCfgUsb::LoadFromConfigs()
     const CLpc18Configs* configs = PinCfg::CurrentConfigs();
     if (pin && configs) {
         for (int i = 0; i < kOptions; ++i) {
-            if (auto* descriptor = PinCfg::ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control))
+            if (auto* descriptor = ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control))
                 PinCfg::SelectItemByValue(m_cmbOption[i], *descriptor,
                                           PinWords::UsbField(configs->io.sfs.usb, kUsbOptions[i].bit));
         }
@@ -80,9 +80,9 @@ void CPagePinCfgUsb::StoreToConfigs()
         return;
     std::uint32_t word = 0;
     for (int i = 0; i < kOptions; ++i) {
-        auto* descriptor = PinCfg::ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control);
+        auto* descriptor = ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control);
         int item = 0;
-        if (descriptor && PinCfg::SelectedItemValue(m_cmbOption[i], *descriptor, item))
+        if (descriptor && SelectedItemValue(m_cmbOption[i], *descriptor, item))
             word = PinWords::WithUsbField(word, kUsbOptions[i].bit, item);
     }
     configs->io.sfs.usb = word;
@@ -96,7 +96,7 @@ void CPagePinCfgUsb::UpdateEnables()
     if (!pin)
         return;
     for (int i = 0; i < kOptions; ++i) {
-        if (auto* descriptor = PinCfg::ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control))
+        if (auto* descriptor = ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control))
             m_cmbOption[i].EnableWindow(descriptor->enable ? TRUE : FALSE);
     }
 }

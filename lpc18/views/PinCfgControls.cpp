@@ -9,33 +9,10 @@
 
 namespace PinCfg {
 
-WEMEL::CVRTWemelComboBox* ComboDescriptor(const WEMEL::CVRTWemelElement* element, const std::string& parameter,
-                                          const std::string& control)
-{
-    WEMEL::CVRTWemelElement* descriptor = WEMEL::FindDescriptor(element, parameter, control);
-    return descriptor ? descriptor->AsComboBox() : nullptr;
-}
-
-WEMEL::CVRTWemelCheckBox* CheckDescriptor(const WEMEL::CVRTWemelElement* element, const std::string& parameter,
-                                          const std::string& control)
-{
-    WEMEL::CVRTWemelElement* descriptor = WEMEL::FindDescriptor(element, parameter, control);
-    return descriptor ? descriptor->AsCheckBox() : nullptr;
-}
-
 void SelectItemByValue(CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int value)
 {
     const std::size_t item = descriptor.FindItemByData(value);
     combo.SetCurSel(item < descriptor.items.size() ? static_cast<int>(item) : 0);
-}
-
-bool SelectedItemValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int& value)
-{
-    const int selection = combo.GetCurSel();
-    if (selection < 0 || static_cast<std::size_t>(selection) >= descriptor.items.size())
-        return false;
-    value = ParseItemData(descriptor.items[static_cast<std::size_t>(selection)]);
-    return true;
 }
 
 CLpc18Configs* CurrentConfigs()

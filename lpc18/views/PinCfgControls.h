@@ -2,6 +2,7 @@
 // their controls to the descriptors of the IO description.
 #pragma once
 
+#include "lpc18/views/DescriptorControls.h"
 #include "platform/controls/CComboBox.h"
 #include "platform/mfc/CPropertySheet.h"
 
@@ -19,22 +20,11 @@ class CLpc18Settings;
 
 namespace PinCfg {
 
-// FindDescriptor(element, parameter, control) as a combo-box or check-box
-// descriptor; null when absent, of another kind, or element is null.
-WEMEL::CVRTWemelComboBox* ComboDescriptor(const WEMEL::CVRTWemelElement* element, const std::string& parameter,
-                                          const std::string& control);
-WEMEL::CVRTWemelCheckBox* CheckDescriptor(const WEMEL::CVRTWemelElement* element, const std::string& parameter,
-                                          const std::string& control);
-
 // Shows the first item of descriptor that carries value, else the first
 // item. The combo box holds the descriptor's items in their order, so the
 // item is selected by its position: two items whose texts begin alike
 // cannot be mistaken for one another.
 void SelectItemByValue(CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int value);
-
-// The value of the descriptor item at the combo box's selection; false when
-// nothing is selected or the selection lies outside the item list.
-bool SelectedItemValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int& value);
 
 // The project values and the description of the plug-in's document; null
 // without a plug-in or document.

@@ -49,15 +49,15 @@ BOOL CPinCfgModeEdit::OnInitDialog()
 
 void CPinCfgModeEdit::ApplyDescription()
 {
-    if (auto* descriptor = PinCfg::ComboDescriptor(m_pPinMode, kResistorParam, kResistorControl))
+    if (auto* descriptor = ComboDescriptor(m_pPinMode, kResistorParam, kResistorControl))
         ApplyComboBox(m_cmbResistor, *descriptor);
-    if (auto* descriptor = PinCfg::ComboDescriptor(m_pPinMode, kSlewRateParam, kSlewRateControl))
+    if (auto* descriptor = ComboDescriptor(m_pPinMode, kSlewRateParam, kSlewRateControl))
         ApplyComboBox(m_cmbSlewRate, *descriptor);
-    if (auto* descriptor = PinCfg::CheckDescriptor(m_pPinMode, kInputBufferParam, kInputBufferControl))
+    if (auto* descriptor = CheckDescriptor(m_pPinMode, kInputBufferParam, kInputBufferControl))
         ApplyCheckBox(m_chkInputBuffer, *descriptor);
-    if (auto* descriptor = PinCfg::CheckDescriptor(m_pPinMode, kInputFilterParam, kInputFilterControl))
+    if (auto* descriptor = CheckDescriptor(m_pPinMode, kInputFilterParam, kInputFilterControl))
         ApplyCheckBox(m_chkInputFilter, *descriptor);
-    if (auto* descriptor = PinCfg::ComboDescriptor(m_pPinMode, kDriveParam, kDriveControl))
+    if (auto* descriptor = ComboDescriptor(m_pPinMode, kDriveParam, kDriveControl))
         ApplyComboBox(m_cmbDriveStrength, *descriptor);
 }
 
@@ -65,7 +65,7 @@ void CPinCfgModeEdit::LoadFromRecord()
 {
     using namespace PinWords;
     const auto show = [this](CComboBox& combo, const char* parameter, const char* control, int value) {
-        if (auto* descriptor = PinCfg::ComboDescriptor(m_pPinMode, parameter, control))
+        if (auto* descriptor = ComboDescriptor(m_pPinMode, parameter, control))
             PinCfg::SelectItemByValue(combo, *descriptor, value);
         else
             combo.SetCurSel(0);
@@ -82,8 +82,8 @@ void CPinCfgModeEdit::StoreToRecord()
 {
     using namespace PinWords;
     const auto read = [this](const CComboBox& combo, const char* parameter, const char* control, int& item) {
-        auto* descriptor = PinCfg::ComboDescriptor(m_pPinMode, parameter, control);
-        return descriptor && PinCfg::SelectedItemValue(combo, *descriptor, item);
+        auto* descriptor = ComboDescriptor(m_pPinMode, parameter, control);
+        return descriptor && SelectedItemValue(combo, *descriptor, item);
     };
     std::uint8_t value = m_value;
     int item = 0;
