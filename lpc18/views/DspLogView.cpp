@@ -8,7 +8,6 @@
 #include "model/wemel/WemelDspLog.h"
 #include "util/Numbers.h"
 
-
 namespace {
 
 CString FormatInt(int value)
