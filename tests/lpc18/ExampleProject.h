@@ -12,7 +12,28 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
+
+// One kernel-object announcement as the host copied it.
+struct KernelEvent {
+    bool added;
+    unsigned kind;
+    std::string name;
+    bool externaluse;
+
+    bool operator==(const KernelEvent& other) const
+    {
+        return added == other.added && kind == other.kind && name == other.name && externaluse == other.externaluse;
+    }
+};
+
+inline void PrintTo(const KernelEvent& event, std::ostream* os)
+{
+    *os << (event.added ? "add " : "remove ") << event.kind << " " << event.name
+        << (event.externaluse ? " external" : "");
+}
 
 class ExampleProjectTest : public ::testing::Test {
 protected:
@@ -56,6 +77,19 @@ protected:
 
     CLpc18Settings& Settings() { return m_document->Settings(); }
     CLpc18Configs& Configs() { return m_document->Configs(); }
+
+    // The announcements since the last call, as the host copied them.
+    std::vector<KernelEvent> TakeEvents()
+    {
+        std::vector<KernelEvent> events;
+        for (const HostKernelEvent& event : m_frame.KernelEvents()) {
+            EXPECT_NE(event.copy, nullptr) << "kind " << event.kind;
+            if (event.copy)
+                events.push_back({event.added, event.kind, event.copy->name, event.copy->externaluse});
+        }
+        m_frame.ClearRecords();
+        return events;
+    }
 
     AFX_EXTENSION_MODULE m_savedModule;
     HINSTANCE m_savedResource = nullptr;

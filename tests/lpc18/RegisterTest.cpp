@@ -13,39 +13,8 @@
 
 namespace {
 
-struct Event {
-    bool added;
-    unsigned kind;
-    std::string name;
-    bool externaluse;
-
-    bool operator==(const Event& other) const
-    {
-        return added == other.added && kind == other.kind && name == other.name && externaluse == other.externaluse;
-    }
-};
-
-void PrintTo(const Event& event, std::ostream* os)
-{
-    *os << (event.added ? "add " : "remove ") << event.kind << " " << event.name
-        << (event.externaluse ? " external" : "");
-}
-
 class RegisterTest : public ExampleProjectTest {
 protected:
-    // The announcements since the last call, as the host copied them.
-    std::vector<Event> TakeEvents()
-    {
-        std::vector<Event> events;
-        for (const HostKernelEvent& event : m_frame.KernelEvents()) {
-            EXPECT_NE(event.copy, nullptr) << "kind " << event.kind;
-            if (event.copy)
-                events.push_back({event.added, event.kind, event.copy->name, event.copy->externaluse});
-        }
-        m_frame.ClearRecords();
-        return events;
-    }
-
     // The memory-usage list as the host reads it: count first, then items.
     std::vector<std::pair<std::string, int>> HostMemUsage()
     {
@@ -67,11 +36,11 @@ protected:
 TEST_F(RegisterTest, UartSemaphoresThenRoutineAllMarkedExternal)
 {
     m_document->RegisterUartObjects(1, true);
-    EXPECT_EQ(TakeEvents(), (std::vector<Event>{{true, KernelObjSemaphore, "tx", true},
+    EXPECT_EQ(TakeEvents(), (std::vector<KernelEvent>{{true, KernelObjSemaphore, "tx", true},
                                                 {true, KernelObjSemaphore, "rx", true},
                                                 {true, KernelObjIsr, "UART1", true}}));
     m_document->RegisterUartObjects(1, false);
-    EXPECT_EQ(TakeEvents(), (std::vector<Event>{{false, KernelObjSemaphore, "tx", true},
+    EXPECT_EQ(TakeEvents(), (std::vector<KernelEvent>{{false, KernelObjSemaphore, "tx", true},
                                                 {false, KernelObjSemaphore, "rx", true},
                                                 {false, KernelObjIsr, "UART1", true}}));
 }
@@ -89,7 +58,7 @@ TEST_F(RegisterTest, ChannelsWithoutDescriptionSendNothing)
 TEST_F(RegisterTest, EtherRoutinesTasksFlagsMailboxesInThatOrder)
 {
     m_document->RegisterEtherObjects(0, true);
-    const std::vector<Event> added{{true, KernelObjIsr, "ETHER0", true},
+    const std::vector<KernelEvent> added{{true, KernelObjIsr, "ETHER0", true},
                                    {true, KernelObjTask, "rx", true},
                                    {true, KernelObjTask, "phy", true},
                                    {true, KernelObjEventFlag, "event", true},
@@ -97,19 +66,19 @@ TEST_F(RegisterTest, EtherRoutinesTasksFlagsMailboxesInThatOrder)
     EXPECT_EQ(TakeEvents(), added);
 
     m_document->RegisterEtherObjects(0, false);
-    std::vector<Event> removed = added;
-    for (Event& event : removed)
+    std::vector<KernelEvent> removed = added;
+    for (KernelEvent& event : removed)
         event.added = false;
     EXPECT_EQ(TakeEvents(), removed);
 }
 
 TEST_F(RegisterTest, DspLogTimerWithdrawsEveryRoutineAndAddsTheSelectedOne)
 {
-    const std::vector<Event> withdrawn{{false, KernelObjNonKnlIsr, "TIM0", false},
+    const std::vector<KernelEvent> withdrawn{{false, KernelObjNonKnlIsr, "TIM0", false},
                                        {false, KernelObjNonKnlIsr, "TIM1", false},
                                        {false, KernelObjNonKnlIsr, "TIM2", false},
                                        {false, KernelObjNonKnlIsr, "TIM3", false}};
-    std::vector<Event> expected = withdrawn;
+    std::vector<KernelEvent> expected = withdrawn;
     expected.push_back({true, KernelObjNonKnlIsr, "TIM3", true});
     m_document->RegisterDspLogTimer(3, true);
     EXPECT_EQ(TakeEvents(), expected);

@@ -21,26 +21,8 @@
 
 namespace {
 
-struct Event {
-    bool added;
-    unsigned kind;
-    std::string name;
-    bool externaluse;
-
-    bool operator==(const Event& other) const
-    {
-        return added == other.added && kind == other.kind && name == other.name && externaluse == other.externaluse;
-    }
-};
-
-void PrintTo(const Event& event, std::ostream* os)
-{
-    *os << (event.added ? "add " : "remove ") << event.kind << " " << event.name
-        << (event.externaluse ? " external" : "");
-}
-
-const Event kSysTickAdded{true, KernelObjIsr, "SYSTICK", true};
-const Event kSysTickRemoved{false, KernelObjIsr, "SYSTICK", true};
+const KernelEvent kSysTickAdded{true, KernelObjIsr, "SYSTICK", true};
+const KernelEvent kSysTickRemoved{false, KernelObjIsr, "SYSTICK", true};
 
 std::string TextOf(HWND window)
 {
@@ -159,18 +141,6 @@ protected:
         };
     }
 
-    // The announcements since the last call, as the host copied them.
-    std::vector<Event> TakeEvents()
-    {
-        std::vector<Event> events;
-        for (const HostKernelEvent& event : m_frame.KernelEvents()) {
-            EXPECT_NE(event.copy, nullptr) << "kind " << event.kind;
-            if (event.copy)
-                events.push_back({event.added, event.kind, event.copy->name, event.copy->externaluse});
-        }
-        m_frame.ClearRecords();
-        return events;
-    }
 
     CPU::Tersa::CVRTCpuCortexM& Core() { return Configs().core; }
 
@@ -218,7 +188,7 @@ TEST_F(CoreViewTest, LoadShowsStoredValuesAndAnnouncesSysTickOnce)
         Core().exceptions[1].hdr = "hard_fault_handler";
         Show();
 
-        EXPECT_EQ(TakeEvents(), std::vector<Event>{use ? kSysTickAdded : kSysTickRemoved});
+        EXPECT_EQ(TakeEvents(), std::vector<KernelEvent>{use ? kSysTickAdded : kSysTickRemoved});
         EXPECT_TRUE(Core().systickIsr.externaluse);
         EXPECT_EQ(Text(IDC_ED_PREEMP_BIT), "2");
         EXPECT_EQ(Range(IDC_SPIN_PREEMP_BIT), std::make_pair(1, 3));
@@ -240,20 +210,20 @@ TEST_F(CoreViewTest, SysTickClickAnnouncesAtOnceWithoutStoring)
 {
     ASSERT_TRUE(Checked(IDC_CHK_SYSTICK));
     Click(IDC_CHK_SYSTICK);
-    EXPECT_EQ(TakeEvents(), std::vector<Event>{kSysTickRemoved});
+    EXPECT_EQ(TakeEvents(), std::vector<KernelEvent>{kSysTickRemoved});
     EXPECT_FALSE(Enabled(IDC_ED_INTLVL));
     EXPECT_FALSE(Enabled(IDC_SPIN_INTLVL));
     EXPECT_TRUE(Core().systickUse);
 
     Click(IDC_CHK_SYSTICK);
-    EXPECT_EQ(TakeEvents(), std::vector<Event>{kSysTickAdded});
+    EXPECT_EQ(TakeEvents(), std::vector<KernelEvent>{kSysTickAdded});
     EXPECT_TRUE(Enabled(IDC_ED_INTLVL));
     EXPECT_TRUE(Enabled(IDC_SPIN_INTLVL));
 
     // A later show without a store announces the stored use again.
     Click(IDC_CHK_SYSTICK);
     Show();
-    EXPECT_EQ(TakeEvents(), (std::vector<Event>{kSysTickRemoved, kSysTickAdded}));
+    EXPECT_EQ(TakeEvents(), (std::vector<KernelEvent>{kSysTickRemoved, kSysTickAdded}));
     EXPECT_TRUE(Checked(IDC_CHK_SYSTICK));
 }
 
@@ -311,7 +281,7 @@ TEST_F(CoreViewTest, EditedHandlerIsStoredAndTheFormReloaded)
     EXPECT_EQ(Text(IDC_ED_INTLVL), "224");
     EXPECT_TRUE(Enabled(IDC_ED_INTLVL));
     EXPECT_FALSE(Checked(IDC_CHK_SLEEP));
-    EXPECT_EQ(TakeEvents(), std::vector<Event>{kSysTickAdded});
+    EXPECT_EQ(TakeEvents(), std::vector<KernelEvent>{kSysTickAdded});
 }
 
 TEST_F(CoreViewTest, CancelledExceptionDialogChangesNothing)
