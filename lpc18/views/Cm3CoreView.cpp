@@ -130,10 +130,10 @@ void CCm3CoreView::SetUpExceptionList()
     m_listException.SetExtendedStyle(m_listException.GetExtendedStyle() | LVS_EX_GRIDLINES |
                                      LVS_EX_FULLROWSELECT);
     int column = 0;
-    for (const ExceptionColumn& spec : kExceptionColumns) {
+    for (const ExceptionColumn& entry : kExceptionColumns) {
         CString header;
-        header.LoadString(spec.header);
-        m_listException.InsertColumn(column++, header, LVCFMT_LEFT, spec.width);
+        header.LoadString(entry.header);
+        m_listException.InsertColumn(column++, header, LVCFMT_LEFT, entry.width);
     }
     m_bListBuilt = true;
 }
