@@ -11,6 +11,14 @@ LRESULT CKVXMaskedEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != WM_CHAR)
         return CEdit::WindowProc(message, wParam, lParam);
 
+    // A double-byte character arrives as two WM_CHAR, lead byte first; its
+    // trail byte belongs to it whatever its value, so it is never tested.
+    if (m_bTrailPending) {
+        m_bTrailPending = false;
+        return CEdit::WindowProc(message, wParam, lParam);
+    }
+    m_bTrailPending = _ismbblead(static_cast<unsigned int>(wParam & 0xFF)) != 0;
+
     // The low byte as a signed byte, sign-extended: bytes 0x80-0xFF (lead
     // bytes of Japanese characters among them) are not printable and pass.
     const signed char typed = static_cast<signed char>(wParam & 0xFF);

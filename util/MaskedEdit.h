@@ -21,6 +21,11 @@ protected:
     // WM_CHAR: a printable character typed without Ctrl is tested, after
     // the control's case style (ES_UPPERCASE, else ES_LOWERCASE) is applied,
     // against the valid characters; one outside them beeps and is dropped.
-    // Everything else is the edit control's.
+    // The trail byte of a double-byte character passes with its lead byte,
+    // untested. Everything else is the edit control's.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The last byte typed was a lead byte: the next one is its trail byte.
+    bool m_bTrailPending = false;
 };

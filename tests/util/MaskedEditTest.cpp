@@ -61,6 +61,11 @@ TEST_F(MaskedEditTest, TypedCharactersOutsideTheValidSetBeepAndAreDropped)
         {0, kDeviceIdChars, "ab\b", "a", 0},                  // Backspace is not printable
         {0, kDeviceIdChars, "x\x82\xA0", "x\x82\xA0", 0},     // a Japanese character, byte by byte
         {0, kDeviceIdChars, "\xB1", "\xB1", 0},                // half-width katakana: a byte above 0x7F
+        // Trail bytes the set refuses on their own (\\ [ @ ~) stay with their
+        // lead bytes: "ソート", "表示", then "ァ", "a", "×" and a refused "#".
+        {0, kDeviceIdChars, "\x83\x5C\x81\x5B\x83\x67", "\x83\x5C\x81\x5B\x83\x67", 0},
+        {0, kDeviceIdChars, "\x95\x5C\x8E\xA6", "\x95\x5C\x8E\xA6", 0},
+        {0, kDeviceIdChars, "\x83\x40" "a\x81\x7E#", "\x83\x40" "a\x81\x7E", 1},
         {ES_UPPERCASE, "AB", "a", "A", 0},                     // tested as "A", shown as "A"
         {ES_UPPERCASE, "AB", "c", "", 1},
         {ES_UPPERCASE, "ab", "a", "", 1},                      // the case style comes before the test
