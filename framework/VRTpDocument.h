@@ -37,8 +37,19 @@ public:
                          std::intptr_t value, CVRTpApp* sender) = 0;
     virtual int HandleRequest(ParamRequestEx* request) = 0;
 
+    // Advances every time the description is rebuilt (emptied or loaded
+    // again). A form compares it with the one it last applied: controls
+    // filled from an earlier description are filled again.
+    unsigned GetDescriptionGeneration() const { return m_nDescriptionGeneration; }
+
     bool m_bModified = false;
     std::string m_strPath;
+
+protected:
+    void DescriptionRebuilt() { ++m_nDescriptionGeneration; }
+
+private:
+    unsigned m_nDescriptionGeneration = 0;
 };
 
 // The document as the scripts' query target: gets without a sender.

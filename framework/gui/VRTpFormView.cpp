@@ -1,5 +1,11 @@
 #include "framework/gui/VRTpFormView.h"
 
+#include "framework/VRTpDocument.h"
+#include "framework/gui/VRTpPropertySheet.h"
+#include "platform/mfc/DialogTemplate.h"
+
+#include <vector>
+
 namespace GUI {
 
 IMPLEMENT_DYNAMIC(CVRTpFormView, CFormView)
@@ -16,6 +22,38 @@ CVRTpFormView::~CVRTpFormView()
 void CVRTpFormView::AttachContext(FormContext* context)
 {
     m_pDocument = context ? context->document : nullptr;
+}
+
+void CVRTpFormView::OnInitialUpdate()
+{
+    const unsigned generation = m_pDocument ? m_pDocument->GetDescriptionGeneration() : 0;
+    if (m_bUpdated && generation != m_nDescriptionGeneration)
+        OnDescriptionRebuilt();
+    m_bUpdated = true;
+    m_nDescriptionGeneration = generation;
+    CFormView::OnInitialUpdate();
+}
+
+void CVRTpFormView::OnDescriptionRebuilt()
+{
+    for (HWND child = ::GetWindow(GetSafeHwnd(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (CVRTpPropertySheet* sheet = dynamic_cast<CVRTpPropertySheet*>(CWnd::FromHandlePermanent(child)))
+            sheet->RecreatePages();
+    }
+}
+
+BOOL CVRTpFormView::RecreateControls()
+{
+    const OrvResourceDialog* dialogTemplate = AfxFindDialogTemplate(GetTemplateId());
+    if (!dialogTemplate || !GetSafeHwnd())
+        return FALSE;
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(GetSafeHwnd(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    for (HWND child : children)
+        ::DestroyWindow(child);
+    OrvCreateTemplateControls(GetSafeHwnd(), *dialogTemplate);
+    return TRUE;
 }
 
 void CVRTpFormView::StoreToConfigs() {}

@@ -16,6 +16,13 @@ public:
     explicit CVRTpFormView(UINT templateId);
     ~CVRTpFormView() override;
 
+    // The form view's initial update, on every show. When the document's
+    // description was rebuilt since the form last ran it (a project road
+    // while the form stayed listed), OnDescriptionRebuilt runs first, so
+    // that the form fills its controls from the current description as a
+    // form created now would, before it loads values.
+    void OnInitialUpdate() override;
+
     // Runs once, right after the window exists; the base keeps the context's
     // document. The context is valid only during the call.
     virtual void AttachContext(FormContext* context);
@@ -38,8 +45,21 @@ protected:
     // which deletes the view.
     void PostNcDestroy() override;
 
+    // The description was rebuilt since the last show. The base makes the
+    // pages of the form's property sheets anew (CVRTpPropertySheet::
+    // RecreatePages); a form that fills its own controls once overrides it.
+    virtual void OnDescriptionRebuilt();
+    // Destroys the form's controls and creates them again from its
+    // template, in template order; the initial update that follows binds
+    // them to their members. FALSE when the template cannot be found.
+    BOOL RecreateControls();
+
     CVRTpDocument* m_pDocument = nullptr;
     CVRTpFormManager* m_pManager = nullptr;
+
+private:
+    bool m_bUpdated = false;                 // the initial update ran once
+    unsigned m_nDescriptionGeneration = 0;   // of that update
 };
 
 } // namespace GUI

@@ -26,6 +26,12 @@ BOOL CVRTpPropertyPage::OnSetActive()
     return CMFCPropertyPage::OnSetActive();
 }
 
+void CVRTpPropertyPage::PostNcDestroy()
+{
+    m_bInitialised = 0;
+    CMFCPropertyPage::PostNcDestroy();
+}
+
 void CVRTpPropertyPage::StoreToConfigs() {}
 
 void CVRTpPropertyPage::LoadFromConfigs() {}

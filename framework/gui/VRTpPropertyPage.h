@@ -41,6 +41,10 @@ public:
     BOOL IsPageEnabled() const { return m_bEnabled != 0; }
 
 protected:
+    // A page whose window is gone is no longer initialised: a sheet that
+    // makes the window again runs OnInitDialog anew.
+    void PostNcDestroy() override;
+
     int m_bInitialised = 0;
     // Set until a form says otherwise: a page activated before its form's
     // first EnableAllPages is usable.

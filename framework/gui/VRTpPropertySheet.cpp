@@ -37,6 +37,21 @@ void CVRTpPropertySheet::EnableAllPages()
         PageAt(i).SetPageEnabled(TRUE);
 }
 
+void CVRTpPropertySheet::RecreatePages()
+{
+    if (!GetSafeHwnd())
+        return;
+    const int active = GetActiveIndex();
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* page = GetPage(i);
+        if (page && page->GetSafeHwnd())
+            page->DestroyWindow();
+    }
+    // No page is left: the one entered is made and entered as on creation.
+    m_nActive = -1;
+    Activate(active, true);
+}
+
 void CVRTpPropertySheet::PreSubclassWindow()
 {
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);

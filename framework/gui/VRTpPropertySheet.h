@@ -23,6 +23,13 @@ public:
     // The three throw the invalid-argument exception (AfxThrowInvalidArgException)
     // for a missing page or one that is not a GUI::CVRTpPropertyPage.
 
+    // The pages as a sheet created now would have them: every page window
+    // is destroyed (its page no longer initialised), then the active page's
+    // window is created from its template again and the page entered. The
+    // other pages are made when their tabs are next entered. Nothing
+    // without a sheet window.
+    void RecreatePages();
+
 protected:
     // Keyboard navigation from the form enters the sheet's pages: the sheet
     // window gets WS_EX_CONTROLPARENT and WS_TABSTOP.

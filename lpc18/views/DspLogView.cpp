@@ -53,6 +53,14 @@ void CDspLogView::OnInitialUpdate()
     LoadFromConfigs();
 }
 
+void CDspLogView::OnDescriptionRebuilt()
+{
+    RecreateControls();
+    m_bInitialised = false;
+    m_pDspLog = nullptr;
+    m_nCurrentTimer = 0;
+}
+
 void CDspLogView::AttachContext(FormContext* context)
 {
     GUI::CVRTpFormView::AttachContext(context);

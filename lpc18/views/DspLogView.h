@@ -2,8 +2,8 @@
 // it, the trace mode, the number of trace buffers and whether tracing starts
 // with the OS. It shows the interrupt number of the selected timer and tells
 // the host which timer routine the trace needs. Unlike the other forms it
-// applies its description on its first show only; every show reloads the
-// values.
+// applies its description on its first show only (and on the first show
+// after the description was rebuilt); every show reloads the values.
 #pragma once
 
 #include "framework/gui/VRTpFormView.h"
@@ -48,6 +48,10 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The controls are made anew from the template and the view forgets
+    // what it applied, so that this show applies the current description
+    // as the first show of a form created now.
+    void OnDescriptionRebuilt() override;
 
     void OnUseClicked();
     void OnTimerSelChange();

@@ -32,6 +32,12 @@ BOOL CLpc18ConfigPage::OnKillActive()
     return GUI::CVRTpPropertyPage::OnKillActive();
 }
 
+void CLpc18ConfigPage::PostNcDestroy()
+{
+    m_bReady = 0;
+    GUI::CVRTpPropertyPage::PostNcDestroy();
+}
+
 void CLpc18ConfigPage::OnCheckClicked()
 {
     UpdateEnables();

@@ -36,7 +36,11 @@ protected:
     // map entries of derived pages (ON_BN_CLICKED, ON_CONTROL_RANGE).
     virtual void OnCheckClicked();
     virtual void OnCheckRangeClicked(UINT id);
+    // The window is gone: a window made again applies the description with
+    // the ready flag clear, as the first one did.
+    void PostNcDestroy() override;
 
-    // Set by OnInitDialog after the description is applied; never cleared.
+    // Set by OnInitDialog after the description is applied; cleared only
+    // with the page's window.
     int m_bReady = 0;
 };

@@ -23,14 +23,18 @@ BOOL OrvCreateFromTemplate(CWnd& window, const OrvResourceDialog& dialogTemplate
     if (!window.CreateEx(dialogTemplate.exStyle | exStyle, className, text, style, area, parent, id, param))
         return FALSE;
     const HWND hwnd = window.m_hWnd;
+    OrvCreateTemplateControls(hwnd, dialogTemplate);
+    return ::IsWindow(hwnd) ? TRUE : FALSE;
+}
+
+void OrvCreateTemplateControls(HWND window, const OrvResourceDialog& dialogTemplate) {
     const HINSTANCE instance = AfxGetResourceHandle();
-    for (std::size_t i = 0; i < dialogTemplate.controlCount && ::IsWindow(hwnd); ++i) {
+    for (std::size_t i = 0; i < dialogTemplate.controlCount && ::IsWindow(window); ++i) {
         const OrvResourceControl& control = dialogTemplate.controls[i];
         ::CreateWindowExA(control.exStyle, control.className, control.text, control.style | WS_CHILD, control.x,
-                          control.y, control.cx, control.cy, hwnd,
+                          control.y, control.cx, control.cy, window,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
     }
-    return ::IsWindow(hwnd) ? TRUE : FALSE;
 }
 
 HWND OrvFirstTabStop(HWND window) {

@@ -27,6 +27,11 @@ ORV_PLATFORM_API BOOL OrvCreateFromTemplate(CWnd& window, const OrvResourceDialo
                                             LPCSTR windowName, CWnd* parent, DWORD style, DWORD exStyle, UINT id,
                                             const RECT* rect, LPVOID param = nullptr);
 
+// Creates every control of the template, in template order, with
+// CreateWindowExA by class name as a child of window (WS_CHILD is always
+// added); a control that cannot be created is skipped.
+ORV_PLATFORM_API void OrvCreateTemplateControls(HWND window, const OrvResourceDialog& dialogTemplate);
+
 // Sends WM_INITDIALOG to a window made from a template, with the first tab
 // stop as wParam; with setFocus, a TRUE answer moves the focus there.
 // Answers what the window answered.

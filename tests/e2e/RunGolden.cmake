@@ -8,6 +8,9 @@
 # <work>, <build> and <src>, so the record does not depend on where the tree
 # and the build are.
 #
+# OUTPUT_FILTER, when set, is a script included with the standard output in
+# the variable output, which it may rewrite before the record is made.
+#
 # With ORV_UPDATE_EXPECTED set in the environment the golden file is
 # rewritten from the run instead.
 file(REMOVE_RECURSE "${WORK}")
@@ -24,6 +27,9 @@ execute_process(COMMAND ${PROGRAM} ${args}
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE output
                 ERROR_VARIABLE errors)
+if(OUTPUT_FILTER)
+  include("${OUTPUT_FILTER}")
+endif()
 set(record "${output}")
 if(NOT errors STREQUAL "")
   string(APPEND record "--- stderr\n${errors}")

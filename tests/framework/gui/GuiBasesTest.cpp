@@ -130,6 +130,34 @@ TEST_F(SheetTest, SheetStoresLoadsAndEnablesEveryPageInOrder)
     EXPECT_TRUE(m_b.IsPageEnabled());
 }
 
+// The pages as a sheet made now has them: every window made anew from its
+// template, only the active page's at once; the others when entered.
+TEST_F(SheetTest, RecreatePagesMakesThePagesAnew)
+{
+    CreateSheet();
+    ASSERT_TRUE(m_sheet.SetActivePage(1));
+    m_a.GetDlgItem(guitest::kEditId)->SetWindowText("typed");
+    m_b.GetDlgItem(guitest::kEditId)->SetWindowText("typed");
+    Calls().clear();
+
+    m_sheet.RecreatePages();
+    EXPECT_EQ(Calls(), (Strings{"B init", "B enables"}));
+    EXPECT_EQ(m_sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(m_a.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(m_a.IsInitialised());
+    EXPECT_TRUE(m_b.IsInitialised());
+    CString text;
+    m_b.GetDlgItem(guitest::kEditId)->GetWindowText(text);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(m_b.IsWindowVisible());
+
+    Calls().clear();
+    ASSERT_TRUE(m_sheet.SetActivePage(0));
+    EXPECT_EQ(Calls(), (Strings{"A init", "A enables"}));
+    m_a.GetDlgItem(guitest::kEditId)->GetWindowText(text);
+    EXPECT_EQ(text, "");
+}
+
 TEST_F(SheetTest, PageOfAnotherKindRaisesInvalidArgument)
 {
     CMFCPropertyPage plain(guitest::kPageBTemplate);

@@ -1,7 +1,7 @@
 // The dispatch-trace form on a trace description whose timers count from 1:
 // the timer list cut to the chip's timers, the timer routine the host
 // receives, the buffer count held to its range, and a description applied
-// on the first show only.
+// on the first show of each road only.
 #include "lpc18/views/DspLogView.h"
 
 #include "lpc18/document/DspLogRecord.h"
@@ -180,25 +180,29 @@ TEST_F(DspLogViewTest, StoreWritesTheControls)
     EXPECT_TRUE(TakeEvents().empty());
 }
 
-// Later shows only reload: the checks are not cleared and the lists stay
-// those of the first show, also after a road has rebuilt the description
-// under the form; the routines announced are those of the current one.
-TEST_F(DspLogViewTest, DescriptionIsAppliedOnTheFirstShowOnly)
+// Later shows of one road only reload (the timer items above); a road that
+// rebuilds the description under the form makes the next show apply the
+// current one, as on a form created on that road.
+TEST_F(DspLogViewTest, DescriptionRebuiltByARoadIsAppliedAtTheNextShow)
 {
     AddTraceForm();
+    Show();
+    TakeEvents();
+
     m_document->Reset();
     m_app.LoadCurrentDescription();   // the example's trace: TIM0 to TIM3
     Trace().use = true;
     Trace().timer = 2;
     Trace().timerCount = 4;
     Trace().startAtOsStart = true;
+    EXPECT_TRUE(TakeEvents().empty());   // the road touches no form
     Show();
     EXPECT_TRUE(Checked(IDC_CHK_LOG));
     EXPECT_TRUE(Checked(IDC_CHK_LOG_STA));
-    EXPECT_EQ(Items(IDC_CB_LOG_TMR), (std::vector<std::string>{"TIM1", "TIM2", "TIM3", "TIM4"}));
-    EXPECT_EQ(Items(IDC_CB_LOG_MODE), (std::vector<std::string>{"ring", "stop"}));
-    EXPECT_EQ(Range(IDC_SPIN_LOG_CNT), std::make_pair(1, 100));
-    EXPECT_EQ(Text(IDC_ED_LOG_INTNO), "30");
+    EXPECT_EQ(Items(IDC_CB_LOG_TMR), (std::vector<std::string>{"TIM0", "TIM1", "TIM2", "TIM3"}));
+    EXPECT_EQ(Selection(IDC_CB_LOG_TMR), 2);
+    EXPECT_EQ(Items(IDC_CB_LOG_MODE).size(), 2u);
+    EXPECT_EQ(Range(IDC_SPIN_LOG_CNT), std::make_pair(1, 4096));
     const std::vector<std::string> example{"remove 15 TIM0", "remove 15 TIM1", "remove 15 TIM2", "remove 15 TIM3",
                                            "add 15 TIM2 external"};
     EXPECT_EQ(TakeEvents(), Twice(example));
