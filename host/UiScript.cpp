@@ -165,6 +165,8 @@ void CUiScript::Execute(const std::string& line)
     const std::string rest = line.substr(pos);
     if (name == "show")
         Show(rest);
+    else if (name == "destroy")
+        Destroy(rest);
     else if (name == "store" && OnlyBlanksFrom(rest, 0))
         Store();
     else if (name == "tab")
@@ -264,6 +266,34 @@ void CUiScript::Show(const std::string& argument)
         failure = "form " + std::to_string(index) + " has no window";
     else
         api.HandleMessage(HostCommand::ShowForm, index, nullptr);
+    EndCapture();
+    if (!failure.empty())
+        Fail(failure);
+}
+
+void CUiScript::Destroy(const std::string& argument)
+{
+    std::vector<int> numbers;
+    if (!ParseNumbers(argument, numbers, 1)) {
+        Fail("expected \"destroy N\"");
+        return;
+    }
+    if (!m_dialogs.empty()) {
+        Fail("a dialog is open");
+        return;
+    }
+    PluginApiTable& api = *m_host.Api();
+    const int index = numbers[0];
+    std::string failure;
+    BeginCapture();
+    FormInfo info;
+    std::vector<char> name;
+    if (index < 0 || index >= FormCount(api) || !FormInfoAt(api, index, info, name))
+        failure = "no form " + std::to_string(index);
+    else if (!info.window || !::IsWindow(info.window))
+        failure = "form " + std::to_string(index) + " has no window";
+    else
+        ::DestroyWindow(info.window);
     EndCapture();
     if (!failure.empty())
         Fail(failure);

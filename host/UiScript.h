@@ -5,8 +5,11 @@
 // blank lines are ignored; numbers in decimal, forms, tabs, items and rows
 // counted from 0; TEXT is the rest of the line after one blank, UTF-8 in the
 // file and code page 932 in the control):
-//   show N  store  tab N  click ID  type ID TEXT  set ID TEXT  select ID N
-//   focus ID  dblclick ID ROW  ok  cancel  dump
+//   show N  destroy N  store  tab N  click ID  type ID TEXT  set ID TEXT
+//   select ID N  focus ID  dblclick ID ROW  ok  cancel  dump
+// "destroy N" destroys the window of form N, as the configurator host does
+// when it closes a form; the form leaves the list, so later indices are
+// those of the list after it.
 // Every command line is echoed as "> <line>" before it runs. A command that
 // cannot run prints "error: <reason>" and the script goes on. A command that
 // opens a modal dialog runs it: the following commands apply to the dialog
@@ -55,6 +58,7 @@ private:
     std::string CurrentWindowName() const;
 
     void Show(const std::string& argument);
+    void Destroy(const std::string& argument);
     void Store();
     void Tab(const std::string& argument);
     void Dump();

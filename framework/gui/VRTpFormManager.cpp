@@ -100,8 +100,7 @@ CWnd* CVRTpFormManager::GetForm(unsigned index) const
 
 CWnd* CVRTpFormManager::GetCurrentForm() const
 {
-    CWnd* view = GetForm(m_nShown);
-    return !m_bEverShown || view == m_pShownView ? view : nullptr;
+    return m_bEverShown ? m_pShownView : GetForm(m_nShown);
 }
 
 } // namespace GUI

@@ -53,8 +53,8 @@ public:
 
     // The form that storing the shown form works on: before the first
     // ShowForm the form at the shown index (0); afterwards the form that
-    // ShowForm showed last, null once it has left the list (the form that
-    // then holds its position was never shown).
+    // ShowForm showed last, wherever it now stands in the list (forms
+    // before it may have left), null once it has left the list itself.
     CWnd* GetCurrentForm() const;
 
     const std::vector<FormEntry>& GetEntries() const { return m_forms; }

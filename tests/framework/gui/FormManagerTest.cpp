@@ -243,12 +243,19 @@ TEST_F(FormManagerTest, CurrentFormIsTheFormLastShownWhileItIsListed)
     EXPECT_EQ(m_manager.GetCurrentForm(), Form(0));   // before any show
     m_manager.ShowForm(1);
     EXPECT_EQ(m_manager.GetCurrentForm(), Form(1));
-    TestForm* next = Form(2);
-    Form(1)->DestroyWindow();
+    // A form before it leaves: the shown form moves up and stays current.
+    ASSERT_NE(Add(3), nullptr);
+    TestForm* shown = Form(1);
+    Form(0)->DestroyWindow();
+    EXPECT_EQ(m_manager.GetForm(0), shown);
+    EXPECT_EQ(m_manager.GetCurrentForm(), shown);
+    m_manager.ShowForm(0);
+    TestForm* next = Form(1);
+    Form(0)->DestroyWindow();
     // The form now at the shown position was never shown.
-    EXPECT_EQ(m_manager.GetForm(1), next);
+    EXPECT_EQ(m_manager.GetForm(0), next);
     EXPECT_EQ(m_manager.GetCurrentForm(), nullptr);
-    m_manager.ShowForm(1);
+    m_manager.ShowForm(0);
     EXPECT_EQ(m_manager.GetCurrentForm(), next);
 }
 
