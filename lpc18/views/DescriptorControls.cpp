@@ -30,10 +30,15 @@ WEMEL::CVRTWemelSpinBox* SpinDescriptor(const WEMEL::CVRTWemelElement* element, 
     return descriptor ? descriptor->AsSpinBox() : nullptr;
 }
 
+bool OffersChoice(const WEMEL::CVRTWemelComboBox* descriptor)
+{
+    return descriptor && !descriptor->placeholder;
+}
+
 bool SelectedItemValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int& value)
 {
     const int selection = combo.GetCurSel();
-    if (selection < 0 || static_cast<std::size_t>(selection) >= descriptor.items.size())
+    if (!OffersChoice(&descriptor) || selection < 0 || static_cast<std::size_t>(selection) >= descriptor.items.size())
         return false;
     value = ParseItemData(descriptor.items[static_cast<std::size_t>(selection)]);
     return true;

@@ -25,8 +25,14 @@ WEMEL::CVRTWemelComboBox* ComboDescriptor(const WEMEL::CVRTWemelElement* element
 WEMEL::CVRTWemelSpinBox* SpinDescriptor(const WEMEL::CVRTWemelElement* element, const std::string& parameter,
                                         const std::string& control);
 
+// The descriptor offers a choice: it exists and the description listed its
+// items (a list without items holds a blank placeholder only). A combo box
+// that offers none stores nothing: its value stays as the project has it.
+bool OffersChoice(const WEMEL::CVRTWemelComboBox* descriptor);
+
 // The value of the descriptor item at the combo box's selection; false when
-// nothing is selected or the selection lies outside the item list.
+// the descriptor offers no choice, nothing is selected or the selection lies
+// outside the item list.
 bool SelectedItemValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int& value);
 
 // Selects the entry of the descriptor's item at position item (below the

@@ -91,6 +91,11 @@ WEMEL::CWemelDspLog* CDspLogView::FindDspLogElement() const
                     : nullptr;
 }
 
+bool CDspLogView::OffersChoice(const CComboBox& combo, const char* parameter, const char* descriptor)
+{
+    return combo.GetCount() > 0 && ::OffersChoice(ComboDescriptor(Element(), parameter, descriptor));
+}
+
 int CDspLogView::SelectedValue(const CComboBox& combo)
 {
     const int selected = combo.GetCurSel();
@@ -163,9 +168,13 @@ void CDspLogView::StoreToConfigs()
     if (!record)
         return;
     record->use = m_chkUse.GetCheck() == BST_CHECKED;
-    record->timer = SelectedValue(m_cbTimer);
+    // A list that offers no choice keeps the record's value; one that does
+    // stores -1 while nothing is selected.
+    if (OffersChoice(m_cbTimer, "CFG_LPC18_DSPLOG_TMR", "IDC_CB_LOG_TMR"))
+        record->timer = SelectedValue(m_cbTimer);
     m_nCurrentTimer = record->timer;
-    record->mode = SelectedValue(m_cbMode);
+    if (OffersChoice(m_cbMode, "CFG_LPC18_DSPLOG_MODE", "IDC_CB_LOG_MODE"))
+        record->mode = SelectedValue(m_cbMode);
     record->bufferCount = ReadSignedDecimal(m_edBufferCount);
     record->startAtOsStart = m_chkStart.GetCheck() == BST_CHECKED;
 }

@@ -68,6 +68,9 @@ private:
     WEMEL::CWemelDspLog* Element();
     // The lookup itself.
     WEMEL::CWemelDspLog* FindDspLogElement() const;
+    // combo holds items, filled from the descriptor of parameter, which
+    // lists items (OffersChoice of the descriptor).
+    bool OffersChoice(const CComboBox& combo, const char* parameter, const char* descriptor);
     // The value of the selected item of combo; -1 when none is selected.
     static int SelectedValue(const CComboBox& combo);
     // Selects the first item of combo whose value is value; none when no

@@ -111,7 +111,7 @@ void CPageClockDivider::StoreToConfigs()
     RecomputeFrequencies();
     for (int i = 0; i < kRows; ++i) {
         IdivRecord& idiv = clock->idiv[i];
-        idiv.source = ClockPage::ChosenValue(m_cbSource[i], SourceDescriptor(i), idiv.source, ClockSourceIrc);
+        idiv.source = ClockPage::ChosenValue(m_cbSource[i], SourceDescriptor(i), idiv.source);
         idiv.use = m_chkUse[i].GetCheck() == BST_CHECKED;
         idiv.divider = static_cast<int>(ClockPage::ReadUnsigned(m_edDivider[i]));
     }
@@ -152,17 +152,14 @@ void CPageClockDivider::RecomputeFrequencies()
     ClockRecord* clock = ClockPage::CurrentClock();
     if (!clock)
         return;
-    // The clock arithmetic computes the dividers of a copy that holds the
-    // controls' sources and dividers; only the outputs go back.
-    ClockRecord tree = *clock;
+    // Row by row, each output written at once: a later row fed by an
+    // earlier divider uses its new output. The divider is the edit's
+    // unsigned 32-bit number; a divider of 0 passes no clock.
     for (int i = 0; i < kRows; ++i) {
-        tree.idiv[i].source =
-            ClockPage::ChosenValue(m_cbSource[i], SourceDescriptor(i), clock->idiv[i].source, ClockSourceIrc);
-        tree.idiv[i].divider = static_cast<int>(ClockPage::ReadUnsigned(m_edDivider[i]));
-    }
-    ComputeIdivFrequencies(tree);
-    for (int i = 0; i < kRows; ++i) {
-        clock->idiv[i].outFreq = tree.idiv[i].outFreq;
+        const int source = ClockPage::ChosenValue(m_cbSource[i], SourceDescriptor(i), clock->idiv[i].source);
+        const std::uint32_t divider = ClockPage::ReadUnsigned(m_edDivider[i]);
+        const std::uint64_t input = GetClockSourceFrequency(*clock, source);
+        clock->idiv[i].outFreq = divider != 0 ? input / divider : 0;
         ClockPage::ShowFrequency(m_stFrequency[i], clock->idiv[i].outFreq);
     }
 }

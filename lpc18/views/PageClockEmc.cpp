@@ -35,7 +35,7 @@ void CPageClockEmc::StoreToConfigs()
 {
     ClockRecord* clock = IsInitialised() ? ClockPage::CurrentClock() : nullptr;
     if (clock)
-        clock->emcDiv = ClockPage::ChosenValue(m_cbDivider, DividerDescriptor(), clock->emcDiv, 1);
+        clock->emcDiv = ClockPage::ChosenValue(m_cbDivider, DividerDescriptor(), clock->emcDiv);
 }
 
 void CPageClockEmc::LoadFromConfigs()

@@ -118,8 +118,7 @@ void CPageClockInput::StoreToConfigs()
     clock->useExt = Checked(m_chkCrystal) != FALSE;
     clock->extFreq = ClockPage::ReadUnsigned(m_edCrystal);
     clock->extBypass =
-        ClockPage::ChosenValue(m_cbBypass, ClockPage::ComboBoxOf(kBypass, kBypassCombo), clock->extBypass,
-                               clock->extBypass);
+        ClockPage::ChosenValue(m_cbBypass, ClockPage::ComboBoxOf(kBypass, kBypassCombo), clock->extBypass);
     clock->useEnetRx = Checked(m_chkEnetRx) != FALSE;
     clock->enetRxFreq = ClockPage::ReadUnsigned(m_edEnetRx);
     clock->useEnetTx = Checked(m_chkEnetTx) != FALSE;

@@ -145,12 +145,10 @@ void CPageClockOutput::ApplyDescription()
             if (WEMEL::CVRTWemelCheckBox* check = ClockPage::CheckBoxOf(UseParameter(k), UseControl(k)))
                 ApplyCheckBox(m_chkUse[r], *check);
         }
-        // A combo without a descriptor holds no items, rather than those of
-        // the base clock this row showed on another screen.
+        // Without a descriptor the combo keeps what it shows; it stores
+        // nothing (ChosenValue).
         if (WEMEL::CVRTWemelComboBox* source = SourceDescriptor(k))
             ApplyComboBox(m_cbSource[r], *source);
-        else
-            m_cbSource[r].ResetContent();
     }
 }
 
@@ -164,7 +162,7 @@ void CPageClockOutput::StoreToConfigs()
         OutClkRecord& out = clock->outClk[BaseClockOfRow(r)];
         out.use = m_chkUse[r].GetCheck() == BST_CHECKED;
         out.source =
-            ClockPage::ChosenValue(m_cbSource[r], SourceDescriptor(BaseClockOfRow(r)), out.source, ClockSourceIrc);
+            ClockPage::ChosenValue(m_cbSource[r], SourceDescriptor(BaseClockOfRow(r)), out.source);
     }
 }
 
@@ -216,7 +214,7 @@ void CPageClockOutput::RecomputeFrequencies()
         const int k = BaseClockOfRow(r);
         OutClkRecord& out = clock->outClk[k];
         if (UseEnabled(k)) {
-            const int source = ClockPage::ChosenValue(m_cbSource[r], SourceDescriptor(k), out.source, ClockSourceIrc);
+            const int source = ClockPage::ChosenValue(m_cbSource[r], SourceDescriptor(k), out.source);
             out.freq = GetClockSourceFrequency(*clock, source);
             ClockPage::ShowFrequency(m_stFrequency[r], out.freq);
         } else {

@@ -92,13 +92,11 @@ void CPageClockPLL::StoreToConfigs()
     RecomputeAll();
     clock->pll0.enable = Checked(m_chkPll0) != FALSE;
     clock->pll0.source =
-        ClockPage::ChosenValue(m_cbPll0Source, ClockPage::ComboBoxOf(kSource0, kSource0Combo), clock->pll0.source,
-                               ClockSourceIrc);
+        ClockPage::ChosenValue(m_cbPll0Source, ClockPage::ComboBoxOf(kSource0, kSource0Combo), clock->pll0.source);
     clock->pll0.m = ClockPage::ReadSigned(m_edPll0M);
     clock->pll1.enable = Checked(m_chkPll1) != FALSE;
     clock->pll1.source =
-        ClockPage::ChosenValue(m_cbPll1Source, ClockPage::ComboBoxOf(kSource1, kSource1Combo), clock->pll1.source,
-                               ClockSourceIrc);
+        ClockPage::ChosenValue(m_cbPll1Source, ClockPage::ComboBoxOf(kSource1, kSource1Combo), clock->pll1.source);
     clock->pll1.n = ClockPage::ReadSigned(m_edPll1N);
     clock->pll1.m = ClockPage::ReadSigned(m_edPll1M);
 }
@@ -165,10 +163,10 @@ void CPageClockPLL::RecomputeAll()
     // the settings themselves are written by a store.
     ClockRecord tree = *clock;
     tree.pll0.source = ClockPage::ChosenValue(m_cbPll0Source, ClockPage::ComboBoxOf(kSource0, kSource0Combo),
-                                              clock->pll0.source, ClockSourceIrc);
+                                              clock->pll0.source);
     tree.pll0.m = ClockPage::ReadSigned(m_edPll0M);
     tree.pll1.source = ClockPage::ChosenValue(m_cbPll1Source, ClockPage::ComboBoxOf(kSource1, kSource1Combo),
-                                              clock->pll1.source, ClockSourceIrc);
+                                              clock->pll1.source);
     tree.pll1.n = ClockPage::ReadSigned(m_edPll1N);
     tree.pll1.m = ClockPage::ReadSigned(m_edPll1M);
     ComputeClockTree(tree);

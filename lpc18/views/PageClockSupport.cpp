@@ -145,12 +145,10 @@ void ShowFrequency(CWnd& field, std::uint64_t hz)
     field.SetWindowText(text);
 }
 
-int ChosenValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox* descriptor, int current, int missing)
+int ChosenValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox* descriptor, int current)
 {
-    if (!descriptor)
-        return missing;
     int value = current;
-    return SelectedItemValue(combo, *descriptor, value) ? value : current;
+    return descriptor && SelectedItemValue(combo, *descriptor, value) ? value : current;
 }
 
 void SelectValue(CComboBox& combo, const WEMEL::CVRTWemelComboBox& descriptor, int value)

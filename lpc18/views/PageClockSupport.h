@@ -50,9 +50,9 @@ void WriteUnsigned(CWnd& edit, std::uint32_t value);
 void ShowFrequency(CWnd& field, std::uint64_t hz);
 
 // A source or choice as the page computes and stores it: the selected
-// item's value; missing when the descriptor is missing; current (the
-// record's value) when nothing valid is selected.
-int ChosenValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox* descriptor, int current, int missing);
+// item's value; current (the record's value) when the combo box offers no
+// choice (OffersChoice) or nothing valid is selected.
+int ChosenValue(const CComboBox& combo, const WEMEL::CVRTWemelComboBox* descriptor, int current);
 // Selects the first item that carries value, by its position (item texts
 // that begin alike cannot be mistaken for one another); the selection stays
 // when no item carries it.

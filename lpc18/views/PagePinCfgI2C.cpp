@@ -132,14 +132,20 @@ void CPagePinCfgI2C::StoreToConfigs()
     CLpc18Configs* configs = PinCfg::CurrentConfigs();
     if (!I2cPin() || !configs)
         return;
+    // A combo box that offers no choice keeps its bit as the word has it.
+    const std::uint32_t stored = configs->io.sfs.i2c0;
     std::uint32_t word = 0;
     for (int i = PinWords::I2cScl; i <= PinWords::I2cSda; ++i) {
         const Line line = LineOf(i);
         int drive = 0;
         int time = 0;
-        if (!line.driveDescriptor || !SelectedItemValue(line.drive, *line.driveDescriptor, drive))
+        if (!OffersChoice(line.driveDescriptor))
+            drive = PinWords::I2cDrive(stored, line.line);
+        else if (!SelectedItemValue(line.drive, *line.driveDescriptor, drive))
             drive = 0;
-        if (!line.timeDescriptor || !SelectedItemValue(line.time, *line.timeDescriptor, time))
+        if (!OffersChoice(line.timeDescriptor))
+            time = PinWords::I2cFilterTime(stored, line.line);
+        else if (!SelectedItemValue(line.time, *line.timeDescriptor, time))
             time = 0;
         word |= PinWords::I2cLineBits(line.line, drive, line.receiver.GetCheck() == BST_CHECKED,
                                       line.filter.GetCheck() == BST_CHECKED, time);

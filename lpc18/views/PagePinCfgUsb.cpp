@@ -78,12 +78,17 @@ void CPagePinCfgUsb::StoreToConfigs()
     CLpc18Configs* configs = PinCfg::CurrentConfigs();
     if (!pin || !configs)
         return;
+    // A combo box that offers no choice keeps its bit as the word has it.
+    const std::uint32_t stored = configs->io.sfs.usb;
     std::uint32_t word = 0;
     for (int i = 0; i < kOptions; ++i) {
         auto* descriptor = ComboDescriptor(pin, kUsbOptions[i].parameter, kUsbOptions[i].control);
+        const int bit = kUsbOptions[i].bit;
         int item = 0;
-        if (descriptor && SelectedItemValue(m_cmbOption[i], *descriptor, item))
-            word = PinWords::WithUsbField(word, kUsbOptions[i].bit, item);
+        if (!OffersChoice(descriptor))
+            word = PinWords::WithUsbField(word, bit, PinWords::UsbField(stored, bit));
+        else if (SelectedItemValue(m_cmbOption[i], *descriptor, item))
+            word = PinWords::WithUsbField(word, bit, item);
     }
     configs->io.sfs.usb = word;
 }

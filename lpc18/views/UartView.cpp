@@ -206,10 +206,10 @@ void CUartView::StoreToConfigs()
     for (const SpinRow& row : SpinRows())
         record->*row.field = ReadSignedDecimal(*row.edit);
     record->fifo = m_chkFifo.GetCheck() == BST_CHECKED;
-    const int selected = m_cbRxTrigger.GetCurSel();
     const WEMEL::CVRTWemelComboBox* trigger = RxTriggerDescriptor(Element());
-    if (selected >= 0 && trigger && static_cast<std::size_t>(selected) < trigger->items.size())
-        record->rxTrigger = ParseItemData(trigger->items[static_cast<std::size_t>(selected)]);
+    int rxTrigger = 0;
+    if (trigger && SelectedItemValue(m_cbRxTrigger, *trigger, rxTrigger))
+        record->rxTrigger = rxTrigger;
 }
 
 void CUartView::UpdateEnables()

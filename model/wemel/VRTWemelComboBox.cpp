@@ -22,7 +22,8 @@ void CVRTWemelComboBox::Read(const boost::property_tree::ptree& node, CVRTWemelE
         item.data = ReadTextAttribute(child.second, "data", "0");
         items.push_back(std::move(item));
     }
-    if (items.empty())
+    placeholder = items.empty();
+    if (placeholder)
         items.push_back(Item{"", "0"});
 }
 

@@ -22,7 +22,7 @@ public:
     // "name", "enable", "selectedindex", then the "Item" children (text
     // converted from UTF-8 to code page 932). The list is renewed on every
     // read and never left empty: without items it holds one empty item of
-    // data "0".
+    // data "0", the placeholder.
     void Read(const boost::property_tree::ptree& node, CVRTWemelElement* parent) override;
     const std::string& GetName() const override { return name; }
     // Position of the first item whose data reads (ParseItemData) as value;
@@ -33,6 +33,8 @@ public:
     bool enable = true;
     int selectedindex = 0;
     std::vector<Item> items;
+    // The description listed no item: items holds the placeholder only.
+    bool placeholder = false;
 };
 
 } // namespace WEMEL

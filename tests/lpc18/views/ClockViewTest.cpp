@@ -69,6 +69,16 @@ protected:
     bool Checked(int id) const { return SendMessageA(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     int Selection(int id) const { return static_cast<int>(SendMessageA(Item(id), CB_GETCURSEL, 0, 0)); }
     int Items(int id) const { return static_cast<int>(SendMessageA(Item(id), CB_GETCOUNT, 0, 0)); }
+    std::vector<std::string> ItemTexts(int id) const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Items(id); ++i) {
+            char buffer[256] = {};
+            SendMessageA(Item(id), CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+            texts.push_back(buffer);
+        }
+        return texts;
+    }
 
     void PickTab(int index) { ASSERT_EQ(OrvUserSelectTab(Sheet(), index), OrvUserResult::Done) << index; }
     void Click(int id) { ASSERT_EQ(OrvUserClick(Item(id)), OrvUserResult::Done) << id; }
@@ -80,6 +90,7 @@ protected:
     void Leave() { OrvUserFocus(Sheet()); }
 
     ClockRecord& Clock() { return Configs().clock; }
+    WEMEL::CVRTWemelElement* ClockCategory() { return Settings().FindChild("Clock"); }
 
     FormContext m_context{nullptr, 0};
     CClockView* m_view = nullptr;
@@ -346,6 +357,25 @@ TEST_F(ClockViewTest, DividerOutputsFollowTypedValuesRowByRow)
     EXPECT_FALSE(Clock().idiv[1].use);
 }
 
+// A ten-digit divider is the unsigned 32-bit number it reads as, also while
+// it is typed: PLL0 at 4.8 GHz into IDIVA.
+TEST_F(ClockViewTest, DividerIsReadAsAnUnsignedNumber)
+{
+    Clock().Reset();
+    Clock().pll0.m = 200;
+    Clock().idiv[0].source = ClockSourcePll0;
+    Show();
+    PickTab(kDivider);
+    const struct {
+        const char* divider;
+        const char* shown;
+    } cases[] = {{"2147483647", "2"}, {"2147483648", "2"}, {"4294967295", "1"}};
+    for (const auto& c : cases) {
+        Paste(IDC_EDIT_IDIVA, c.divider);
+        EXPECT_EQ(Text(IDC_ST_IDIVA_FREQ), c.shown) << c.divider;
+    }
+}
+
 // ------------------------------------------------------------- output page
 
 TEST_F(ClockViewTest, OutputScreensShowAllBaseClocksAndStoreTheScreenLeft)
@@ -391,6 +421,23 @@ TEST_F(ClockViewTest, OutputScreensShowAllBaseClocksAndStoreTheScreenLeft)
     PickTab(kEmc);
     PickTab(kOutput);
     EXPECT_EQ(page.GetScreen(), 3);
+}
+
+// A base clock without source descriptor: its row's combo keeps what it
+// showed on the screen before, and the store keeps the record's source.
+TEST_F(ClockViewTest, OutputRowWithoutSourceDescriptorKeepsItsCombo)
+{
+    WEMEL::CVRTWemelElement* select = ClockCategory()->FindChild("CFG_LPC18_CLOCK_OUTCLK8_CLKSEL");
+    ASSERT_NE(select, nullptr);
+    select->children.erase("IDC_CMB_CLKSEL8");
+    Clock().outClk[8].source = ClockSourceCrystal;
+    PickTab(kOutput);
+    const std::vector<std::string> base0 = ItemTexts(IDC_CMB_OUTCLK_SEL0);
+    ASSERT_FALSE(base0.empty());
+    Click(IDC_BTN_NEXT_SCREEN);
+    EXPECT_EQ(ItemTexts(IDC_CMB_OUTCLK_SEL0), base0);
+    m_view->StoreToConfigs();
+    EXPECT_EQ(Clock().outClk[8].source, ClockSourceCrystal);
 }
 
 // A base clock whose use descriptor is disabled shows no frequency, gets 0 Hz
@@ -478,19 +525,19 @@ TEST_F(ClockViewTest, MissingDescriptorsTakeTheirFallbacks)
     m_view->StoreToConfigs();
     EXPECT_EQ(Clock().extBypass, 1);
 
-    // PLL: sources without combos are the IRC; N's default of 0 gives no
-    // clock.
+    // PLL: a source without combo keeps the record's source, with which the
+    // output is computed; N's default of 0 gives no clock.
     Clock().pll0.source = ClockSourceCrystal;
     Clock().pll1 = PllRecord{true, ClockSourceIrc, 0, 24};
     PickTab(kPll);
     EXPECT_EQ(Items(IDC_CMB_PLLCLKSEL0), 0);
-    EXPECT_EQ(Text(IDC_ST_PLL0_OUT), Hz(12000000ull * 2 * Clock().pll0.m));
+    EXPECT_EQ(Text(IDC_ST_PLL0_OUT), Hz(1235000ull * 2 * Clock().pll0.m));
     EXPECT_EQ(Text(IDC_ST_PLL1_OUT), "0");
     Paste(IDC_EDIT_NSEL1, "0");
     Leave();
     EXPECT_EQ(Text(IDC_EDIT_NSEL1), "0");
     m_view->StoreToConfigs();
-    EXPECT_EQ(Clock().pll0.source, ClockSourceIrc);
+    EXPECT_EQ(Clock().pll0.source, ClockSourceCrystal);
     EXPECT_EQ(Clock().pll1.n, 0);
     EXPECT_EQ(Clock().pll1.outFreq, 0u);
 
@@ -508,17 +555,17 @@ TEST_F(ClockViewTest, MissingDescriptorsTakeTheirFallbacks)
     EXPECT_EQ(Text(IDC_ST_IDIVA_FREQ), "0");
 
     // Output: a base clock without use descriptor is an ordinary enabled
-    // one; one without element keeps the row's label; no source combo
-    // means the IRC.
+    // one; one without element keeps the row's label; without a source
+    // combo the record's source (PLL1, giving no clock) is kept.
     Clock().outClk[0].source = ClockSourcePll1;
     PickTab(kOutput);
     EXPECT_EQ(Text(IDC_ST_OUTCLK_NAME0), "NO_USE_DESCRIPTOR");
     EXPECT_TRUE(Enabled(IDC_CHK_OUTCLK_USE0));
-    EXPECT_EQ(Text(IDC_ST_OUTCLK_FREQ0), "12000000");
+    EXPECT_EQ(Text(IDC_ST_OUTCLK_FREQ0), "0");
     EXPECT_EQ(Text(IDC_ST_OUTCLK_NAME1), "BASE_CLK");
     EXPECT_EQ(Text(IDC_ST_OUTCLK_FREQ2), "");
     m_view->StoreToConfigs();
-    EXPECT_EQ(Clock().outClk[0].source, ClockSourceIrc);
+    EXPECT_EQ(Clock().outClk[0].source, ClockSourcePll1);
 
     // EMC: the item carrying the value is selected, not the first whose
     // text begins with its text.

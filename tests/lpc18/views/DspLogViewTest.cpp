@@ -209,7 +209,8 @@ TEST_F(DspLogViewTest, DescriptionRebuiltByARoadIsAppliedAtTheNextShow)
 }
 
 // Without a "DSPLOG" element the lists stay empty and nothing is announced;
-// a store writes -1 for timer and mode.
+// a store keeps the record's timer and mode, for which the form offers no
+// choice.
 TEST_F(DspLogViewTest, WithoutTraceElementTheListsStayEmpty)
 {
     Settings().dspLogSettings.Clear();
@@ -220,8 +221,8 @@ TEST_F(DspLogViewTest, WithoutTraceElementTheListsStayEmpty)
     EXPECT_TRUE(Items(IDC_CB_LOG_MODE).empty());
     EXPECT_TRUE(Checked(IDC_CHK_LOG));
     view->StoreToConfigs();
-    EXPECT_EQ(Trace().timer, -1);
-    EXPECT_EQ(Trace().mode, -1);
+    EXPECT_EQ(Trace().timer, 1);
+    EXPECT_EQ(Trace().mode, 1);
     EXPECT_EQ(Trace().bufferCount, 20);
 }
 

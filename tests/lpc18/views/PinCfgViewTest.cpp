@@ -4,6 +4,7 @@
 #include "lpc18/views/PinCfgView.h"
 
 #include "lpc18/views/PinCfgModeEdit.h"
+#include "model/wemel/VRTWemelComboBox.h"
 #include "model/wemel/WemelSfs.h"
 #include "tests/lpc18/views/PinFormTest.h"
 
@@ -370,6 +371,28 @@ TEST_F(PinCfgViewTest, I2cStoreWritesOnlyTheDescribedBits)
         Pick(id, 0);   // 50 ns
     Store();
     EXPECT_EQ(Words().i2c0, 0x0C0Cu);
+}
+
+// A combo box that offers no choice (its descriptor missing, or listing no
+// item) keeps its bits: USB ESEA without descriptor, SCL EHD listing none.
+TEST_F(PinCfgViewTest, UsbAndI2cOptionsWithoutChoiceKeepTheirBits)
+{
+    CLpc18IOSettings& io = Settings().ioSettings;
+    WEMEL::CWemelPin* usb = WEMEL::FindPinByKey("CFG_USB", io.FindSfsUsb());
+    WEMEL::CWemelPin* i2c = WEMEL::FindPinByKey("CFG_I2C0", io.FindSfsI2c());
+    ASSERT_TRUE(usb && i2c);
+    usb->FindChild("CFG_USB_ESEA")->children.erase("IDC_CMB_USB_ESEA");
+    WEMEL::CVRTWemelComboBox* drive = WEMEL::FindDescriptor(i2c, "CFG_SCL_EHD", "IDC_CMB_SCL_EHD")->AsComboBox();
+    ASSERT_NE(drive, nullptr);
+    drive->items = {{"", "0"}};
+    drive->placeholder = true;
+    Words().usb = 0x02;
+    Words().i2c0 = 0x0004;   // SCL Fast-mode Plus, both filters on
+    Tab(17);
+    Tab(18);
+    Store();
+    EXPECT_EQ(Words().usb, 0x02u);
+    EXPECT_EQ(Words().i2c0, 0x0004u);
 }
 
 } // namespace
