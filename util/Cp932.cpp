@@ -1,5 +1,6 @@
 #include "util/Cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -24,12 +25,12 @@ private:
     iconv_t m_cd;
 };
 
-// Length of the well-formed UTF-8 sequence at text (RFC 3629: no overlong
-// forms, no surrogates, nothing above U+10FFFF), or 0 when there is none.
-size_t Utf8SequenceLength(const unsigned char* text, size_t left)
+} // namespace
+
+std::size_t Utf8SequenceLength(const unsigned char* text, std::size_t left)
 {
     const unsigned char lead = text[0];
-    size_t length;
+    std::size_t length;
     unsigned char low = 0x80, high = 0xBF; // bounds of the second byte
     if (lead < 0x80)
         return 1;
@@ -52,25 +53,37 @@ size_t Utf8SequenceLength(const unsigned char* text, size_t left)
     }
     if (left < length || text[1] < low || text[1] > high)
         return 0;
-    for (size_t i = 2; i < length; ++i) {
+    for (std::size_t i = 2; i < length; ++i) {
         if (text[i] < 0x80 || text[i] > 0xBF)
             return 0;
     }
     return length;
 }
 
-} // namespace
+namespace {
 
-std::string Utf8ToCp932(const std::string& utf8)
+// Length of the code page 932 character at text: 2 for a lead byte followed
+// by a trail byte, else 1.
+std::size_t Cp932SequenceLength(const unsigned char* text, std::size_t left)
 {
-    CIconvDescriptor converter("CP932", "UTF-8");
-    if (!converter.IsOpen())
-        return utf8;
+    const unsigned char lead = text[0];
+    const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+    if (!isLead || left < 2)
+        return 1;
+    const unsigned char trail = text[1];
+    return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC) ? 2 : 1;
+}
 
+// Converts the whole text; where the converter stops (an unmappable
+// character or malformed input), one "?" stands for the sequence whose
+// length sequenceLength gives (at least 1 byte), and conversion goes on.
+std::string ConvertReplacing(const CIconvDescriptor& converter, const std::string& text,
+                             std::size_t (*sequenceLength)(const unsigned char*, std::size_t))
+{
     std::string result;
     char buffer[256];
-    char* in = const_cast<char*>(utf8.data());
-    size_t inLeft = utf8.size();
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
     while (inLeft > 0) {
         char* out = buffer;
         size_t outLeft = sizeof buffer;
@@ -80,8 +93,7 @@ std::string Utf8ToCp932(const std::string& utf8)
         if (done != static_cast<size_t>(-1) || error == E2BIG)
             continue;
         // EILSEQ or EINVAL: an unmappable character or malformed input.
-        const size_t length =
-            Utf8SequenceLength(reinterpret_cast<const unsigned char*>(in), inLeft);
+        const size_t length = sequenceLength(reinterpret_cast<const unsigned char*>(in), inLeft);
         const size_t skip = length == 0 ? 1 : length;
         result += '?';
         in += skip;
@@ -89,4 +101,55 @@ std::string Utf8ToCp932(const std::string& utf8)
         iconv(converter.Get(), nullptr, nullptr, nullptr, nullptr);
     }
     return result;
+}
+
+// ASCII is the same in both encodings; most texts are, so they skip the
+// converter.
+bool IsAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return IsAscii(c); });
+}
+
+} // namespace
+
+std::string Utf8ToCp932(const std::string& utf8)
+{
+    if (IsAscii(utf8))
+        return utf8;
+    CIconvDescriptor converter("CP932", "UTF-8");
+    if (!converter.IsOpen())
+        return utf8;
+    return ConvertReplacing(converter, utf8, Utf8SequenceLength);
+}
+
+std::string Cp932ToUtf8(const std::string& cp932)
+{
+    if (IsAscii(cp932))
+        return cp932;
+    CIconvDescriptor converter("UTF-8", "CP932");
+    if (converter.IsOpen())
+        return ConvertReplacing(converter, cp932, Cp932SequenceLength);
+    std::string replaced = cp932;
+    for (char& c : replaced) {
+        if (!IsAscii(c))
+            c = '?';
+    }
+    return replaced;
+}
+
+bool IsWellFormedUtf8(const std::string& text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes + at, text.size() - at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
 }

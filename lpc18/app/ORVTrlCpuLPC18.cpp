@@ -5,6 +5,7 @@
 #include "framework/PluginModule.h"
 #include "framework/gui/VRTpFormView.h"
 #include "lpc18/document/Lpc18Document.h"
+#include "lpc18/document/Lpc18ProjectFile.h"
 #include "lpc18/views/Cm3CoreView.h"
 #include "lpc18/views/ClockView.h"
 #include "lpc18/views/DspLogView.h"
@@ -360,9 +361,10 @@ void CORVTrlCpuLPC18::ReadProjectChip(std::string& vendor, std::string& chip, co
     std::string error;
     if (!reader.Read(&error))
         return;
-    vendor = reader.tree.get<std::string>("OrvProject.CPU.chip.<xmlattr>.vendor", "");
-    chip = reader.tree.get<std::string>("OrvProject.CPU.chip.<xmlattr>.name", "");
-    target = reader.tree.get<std::string>("OrvProject.CPU.chip.<xmlattr>.target", "");
+    const ProjectChipIdentity identity = ReadProjectChipIdentity(reader.tree);
+    vendor = identity.vendor;
+    chip = identity.name;
+    target = identity.target;
 }
 
 bool CORVTrlCpuLPC18::FindInitialProject(std::string& out) const

@@ -5,6 +5,7 @@
 #include "lpc18/document/Lpc18Settings.h"
 #include "model/wemel/VRTWemelParameter.h"
 #include "platform/win32/Win32.h"
+#include "util/Cp932.h"
 #include "util/Numbers.h"
 #include "util/Paths.h"
 #include "util/XmlReader.h"
@@ -54,6 +55,37 @@ std::string FrequencyText(std::uint64_t value)
     return std::to_string(value);
 }
 
+// UTF-8 text as XML 1.0 can hold it: a byte that begins no well-formed
+// sequence becomes "?", and the characters XML excludes (control codes but
+// tab, line feed and carriage return; U+FFFE, U+FFFF) are left out.
+std::string XmlCharacters(const std::string& utf8)
+{
+    std::string text;
+    text.reserve(utf8.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes + at, utf8.size() - at);
+        if (length == 0) {
+            text += '?';
+            ++at;
+            continue;
+        }
+        const unsigned char lead = bytes[at];
+        const bool control = lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r';
+        const bool nonCharacter = length == 3 && lead == 0xEF && bytes[at + 1] == 0xBF && bytes[at + 2] >= 0xBE;
+        if (!control && !nonCharacter)
+            text.append(utf8, at, length);
+        at += length;
+    }
+    return text;
+}
+
+// A text of the project values (code page 932) as the file holds it.
+std::string FileText(const std::string& cp932)
+{
+    return XmlCharacters(Cp932ToUtf8(cp932));
+}
+
 // Appends a new element name (a sibling of any of the same name).
 ptree& Add(ptree& parent, const std::string& name, const std::string& text = std::string())
 {
@@ -95,9 +127,9 @@ void AddCore(ptree& cpu, const CPU::Tersa::CVRTCpuCortexM& core)
     for (const CPU::Tersa::CVRTCpuCortexM::Exception& e : core.exceptions) {
         ptree& exception = Add(node, "Exception");
         SetAttribute(exception, "no", IntText(e.no));
-        SetAttribute(exception, "type", e.type);
-        SetAttribute(exception, "hdr", e.hdr);
-        SetAttribute(exception, "default", e.defaultHdr);
+        SetAttribute(exception, "type", FileText(e.type));
+        SetAttribute(exception, "hdr", FileText(e.hdr));
+        SetAttribute(exception, "default", FileText(e.defaultHdr));
     }
 }
 
@@ -139,7 +171,7 @@ void AddClock(ptree& cpu, const ClockRecord& clock, const CLpc18Settings* settin
     ptree& generator = Add(node, "Generator");
     for (int i = 0; i < ClockRecord::kOutClkCount; ++i) {
         ptree& outClk = Add(generator, "OUTCLK");
-        SetAttribute(outClk, "name", BaseClockLabel(settings, i));
+        SetAttribute(outClk, "name", XmlCharacters(BaseClockLabel(settings, i)));
         Add(outClk, "CFG_LPC18_CLOCK_OUTCLK_USE", BoolText(clock.outClk[i].use));
         Add(outClk, "CFG_LPC18_CLOCK_OUTCLK_CLKSEL", IntText(clock.outClk[i].source));
     }
@@ -148,11 +180,11 @@ void AddClock(ptree& cpu, const ClockRecord& clock, const CLpc18Settings* settin
     Add(emc, "CFG_LPC18_CLOCK_EMCDIV", IntText(clock.emcDiv));
 }
 
-// A channel section: its "name" and "enable" attributes.
+// A channel section: its "name" (code page 932) and "enable" attributes.
 ptree& AddChannel(ptree& cpu, const char* tag, const std::string& name, bool use)
 {
     ptree& node = Add(cpu, tag);
-    SetAttribute(node, "name", name);
+    SetAttribute(node, "name", FileText(name));
     SetAttribute(node, "enable", BoolText(use));
     return node;
 }
@@ -160,7 +192,7 @@ ptree& AddChannel(ptree& cpu, const char* tag, const std::string& name, bool use
 void AddUart(ptree& cpu, const UartRecord& uart, int position)
 {
     ptree& node = AddChannel(cpu, "UART", Format("UART%d", position), uart.use);
-    Add(node, "CFG_LPC18_UARTID", uart.deviceId);
+    Add(node, "CFG_LPC18_UARTID", FileText(uart.deviceId));
     Add(node, "CFG_LPC18_UART_INTLVL", IntText(uart.intLevel));
     Add(node, "CFG_LPC18_UART_TXBUFSZ", IntText(uart.txBufSize));
     Add(node, "CFG_LPC18_UART_RXBUFSZ", IntText(uart.rxBufSize));
@@ -299,9 +331,10 @@ bool HasContent(const ptree& node)
 }
 
 // The first child called name in document order, or null.
-const ptree* FirstChild(const ptree& node, const std::string& name)
+template <typename Tree>
+Tree* FirstChild(Tree& node, const std::string& name)
 {
-    for (const auto& child : node) {
+    for (auto& child : node) {
         if (child.first == name)
             return &child.second;
     }
@@ -371,6 +404,50 @@ std::uint32_t ReadWordText(const ptree* node)
     return ParseWord(node ? node->data() : std::string("0x0"));
 }
 
+// Every element text and attribute value under node.
+template <typename Tree, typename Visit>
+void ForEachText(Tree& node, const Visit& visit)
+{
+    visit(node.data());
+    for (auto& child : node)
+        ForEachText(child.second, visit);
+}
+
+// The texts of a CPU section are UTF-8 when every one is well-formed UTF-8.
+// Earlier writers left code page 932 in the file, which is hardly ever
+// well-formed UTF-8: the lead bytes of kana and of the common kanji
+// (0x81-0x9F) cannot begin a UTF-8 sequence.
+bool HasUtf8Texts(const ptree& cpu)
+{
+    bool wellFormed = true;
+    ForEachText(cpu, [&](const std::string& text) { wellFormed = wellFormed && IsWellFormedUtf8(text); });
+    return wellFormed;
+}
+
+// Converts the texts of a CPU section to code page 932 in place when they
+// are UTF-8; a section of an earlier writer is kept byte for byte.
+void DecodeCpuSectionTexts(ptree& cpu)
+{
+    if (HasUtf8Texts(cpu))
+        ForEachText(cpu, [](std::string& text) { text = Utf8ToCp932(text); });
+}
+
+void ReadCore(const ptree& node, CPU::Tersa::CVRTCpuCortexM& core)
+{
+    core.preemptionBits = ReadInt(node, "CFG_PREEMPTION", 3);
+    core.systickUse = ReadBool(node, "CFG_SYSTICK_USE", true);
+    core.systickLevel = ReadInt(node, "CFG_SYSTICK_INTLVL", 255);
+    core.sleepMode = ReadBool(node, "CFG_SLEEP_MODE", false);
+    core.exceptions.clear();
+    for (const auto& child : node) {
+        if (child.first != "Exception")
+            continue;
+        CPU::Tersa::CVRTCpuCortexM::Exception exception;
+        CPU::Tersa::ReadCoreException(child.second, exception);
+        core.exceptions.push_back(exception);
+    }
+}
+
 } // namespace
 
 // ----------------------------------------------------------- value encodings
@@ -387,6 +464,27 @@ std::uint32_t ParseWord(const std::string& text)
     return ParseUnsignedNumberText(text);
 }
 
+// --------------------------------------------------------------- chip probe
+
+ProjectChipIdentity ReadProjectChipIdentity(const ptree& file)
+{
+    ProjectChipIdentity identity;
+    const ptree* root = FirstChild(file, "OrvProject");
+    const ptree* cpu = root ? FirstChild(*root, "CPU") : nullptr;
+    const ptree* chip = cpu ? FirstChild(*cpu, "chip") : nullptr;
+    if (!chip)
+        return identity;
+    const bool utf8 = HasUtf8Texts(*cpu);
+    auto read = [&](const char* name) {
+        const std::string text = ReadString(Attribute(*chip, name), "");
+        return utf8 ? Utf8ToCp932(text) : text;
+    };
+    identity.vendor = read("vendor");
+    identity.name = read("name");
+    identity.target = read("target");
+    return identity;
+}
+
 // ----------------------------------------------------------------- sections
 
 ptree BuildCpuSection(const CLpc18Configs& configs, const int* versions, const ProjectChipIdentity& chip)
@@ -397,9 +495,9 @@ ptree BuildCpuSection(const CLpc18Configs& configs, const int* versions, const P
     SetAttribute(cpu, "pluginversion", IntText(versions ? versions[1] : kDefaultPluginVersion));
 
     ptree& chipNode = Add(cpu, "chip");
-    SetAttribute(chipNode, "vendor", chip.vendor);
-    SetAttribute(chipNode, "name", chip.name);
-    SetAttribute(chipNode, "target", chip.target);
+    SetAttribute(chipNode, "vendor", FileText(chip.vendor));
+    SetAttribute(chipNode, "name", FileText(chip.name));
+    SetAttribute(chipNode, "target", FileText(chip.target));
 
     AddCore(cpu, configs.core);
     AddClock(cpu, configs.clock, settings);
@@ -583,34 +681,24 @@ bool LoadProjectCpuSection(CLpc18Configs& configs, const char* path)
     CKVXXmlReader reader(path);
     if (!reader.Read(nullptr))
         return false;
-    const ptree* root = FirstChild(reader.tree, "OrvProject");
+    ptree* root = FirstChild(reader.tree, "OrvProject");
     if (!root || !HasContent(*root))
         return false;
-    const ptree* cpu = FirstChild(*root, "CPU");
+    ptree* cpu = FirstChild(*root, "CPU");
     if (!cpu || !HasContent(*cpu))
         return false;
+    DecodeCpuSectionTexts(*cpu);
 
     configs.Reset();
     const CLpc18Settings* settings = configs.settings;
     if (settings)
         configs.core.Copy(settings->GetCoreDefaults());
 
+    // Without a Core the core keeps the description's defaults; the other
+    // sections are read all the same, so that a save keeps them.
     const ptree* coreNode = FirstChild(*cpu, "Core");
-    if (!coreNode)
-        return false;
-    CPU::Tersa::CVRTCpuCortexM& core = configs.core;
-    core.preemptionBits = ReadInt(*coreNode, "CFG_PREEMPTION", 3);
-    core.systickUse = ReadBool(*coreNode, "CFG_SYSTICK_USE", true);
-    core.systickLevel = ReadInt(*coreNode, "CFG_SYSTICK_INTLVL", 255);
-    core.sleepMode = ReadBool(*coreNode, "CFG_SLEEP_MODE", false);
-    core.exceptions.clear();
-    for (const auto& child : *coreNode) {
-        if (child.first != "Exception")
-            continue;
-        CPU::Tersa::CVRTCpuCortexM::Exception exception;
-        CPU::Tersa::ReadCoreException(child.second, exception);
-        core.exceptions.push_back(exception);
-    }
+    if (coreNode)
+        ReadCore(*coreNode, configs.core);
 
     const ptree* clock = FirstChild(*cpu, "Clock");
     if (clock && HasContent(*clock))
@@ -651,5 +739,5 @@ bool LoadProjectCpuSection(CLpc18Configs& configs, const char* path)
             configs.ethers.push_back(settings->GetEtherDefaults(i));
     }
     configs.vlan = Count(settings, "vlan") > 0;
-    return true;
+    return coreNode != nullptr;
 }

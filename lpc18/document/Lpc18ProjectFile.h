@@ -25,7 +25,12 @@ class CLpc18Configs;
 bool SaveProjectCpuSection(const CLpc18Configs& configs, const char* path, const int* versions);
 // Reads the first CPU section of the file at path into configs. False when
 // the file cannot be read or holds no OrvProject root with a CPU section
-// (values untouched), or when the section has no Core (values reset).
+// (values untouched), or when the section has no Core: then the core keeps
+// the description's defaults and every other section is read all the same.
+// The file's texts are UTF-8, the values' code page 932: a section whose
+// texts (element texts and attribute values) are all well-formed UTF-8 is
+// converted; any other one, as earlier writers left them in code page 932,
+// is read byte for byte.
 bool LoadProjectCpuSection(CLpc18Configs& configs, const char* path);
 
 // The chip a CPU section names in its "chip" element.
@@ -35,14 +40,23 @@ struct ProjectChipIdentity {
     std::string target;
 };
 
+// The chip that the first CPU section of a project file's tree names, its
+// texts in code page 932 as LoadProjectCpuSection decides for the section;
+// empty texts for what the file lacks.
+ProjectChipIdentity ReadProjectChipIdentity(const boost::property_tree::ptree& file);
+
 // The CPU element of configs, children in file order; the description of
 // configs supplies the base-clock labels, the described pin ports and the
-// peripheral counts.
+// peripheral counts. Texts of the values (code page 932) are written as
+// UTF-8, the base-clock labels of the description (UTF-8 already) as they
+// are; both without the characters XML cannot hold.
 boost::property_tree::ptree BuildCpuSection(const CLpc18Configs& configs, const int* versions,
                                             const ProjectChipIdentity& chip);
 
-// Section readers: each fills its record from its element; values that are
-// absent or do not convert take the read defaults of the file format.
+// Section readers: each fills its record from its element, whose texts are
+// code page 932 (LoadProjectCpuSection converts the section first); values
+// that are absent or do not convert take the read defaults of the file
+// format.
 // The clock record starts from its built-in defaults.
 void ReadClockSection(const boost::property_tree::ptree& clock, ClockRecord& record);
 void ReadUartSection(const boost::property_tree::ptree& uart, UartRecord& record);

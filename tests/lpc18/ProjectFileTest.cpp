@@ -1,6 +1,9 @@
 #include "tests/lpc18/ConfigsFixture.h"
 
 #include "lpc18/document/Lpc18ProjectFile.h"
+#include "model/wemel/VRTWemelParameter.h"
+#include "util/Cp932.h"
+#include "util/XmlReader.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -581,6 +584,143 @@ TEST(ProjectFileEncoding, WrittenTexts)
     EXPECT_EQ(cpu.get<std::string>("Clock.Generator.OUTCLK.<xmlattr>.name"), "");
 }
 
+// ------------------------------------------------------------------ texts
+
+const std::string kJapaneseCp932 = "\x93\xFA\x96\x7B\x8C\xEA\x82\x60\x82\x61";  // 日本語ＡＢ
+const std::string kHandlerCp932 = "\x83\x6E\x83\x93\x83\x68\x83\x89";           // ハンドラ
+
+// Every text of the values set to text (one UART, one exception).
+void SetEveryText(CLpc18Configs& configs, const std::string& text)
+{
+    configs.uarts.resize(1);
+    configs.uarts[0].deviceId = text;
+    configs.core.exceptions = {{2, text, text, text}};
+    configs.ethers.resize(1);
+    configs.ethers[0].name = text;
+    configs.dspLog.name = text;
+}
+
+TEST_F(ProjectFileTest, EveryTextIsWrittenAsUtf8WithOnlyXmlCharacters)
+{
+    struct Case {
+        const char* name;
+        std::string value;   // code page 932
+        std::string written; // UTF-8
+    } const cases[] = {
+        {"ascii", "DID_UART\\1", "DID_UART\\1"},
+        {"kanji and full-width letters", kJapaneseCp932, "日本語ＡＢ"},
+        {"half-width katakana", "\xC2\xB1", "ﾂｱ"},
+        {"control codes left out", "A\x01" "B\x1B\x1F" "C", "ABC"},
+        {"tab, line feed and carriage return kept", "A\tB\nC\rD", "A\tB\nC\rD"},
+        {"lead byte without trail byte", "\x82 A\x82", "? A?"},
+        {"undefined bytes", "\x80\xFF\x85\x40", "???"},
+    };
+    for (const Case& c : cases) {
+        auto configs = Fresh();
+        SetEveryText(*configs, c.value);
+        const boost::property_tree::ptree cpu = BuildCpuSection(*configs, nullptr, {c.value, c.value, c.value});
+        for (const char* at : {"chip.<xmlattr>.vendor", "chip.<xmlattr>.name", "chip.<xmlattr>.target",
+                               "Core.Exception.<xmlattr>.type", "Core.Exception.<xmlattr>.hdr",
+                               "Core.Exception.<xmlattr>.default", "UART.CFG_LPC18_UARTID",
+                               "Ethernet.<xmlattr>.name", "DSPLOG.<xmlattr>.name"})
+            EXPECT_EQ(cpu.get<std::string>(at), c.written) << c.name << ": " << at;
+    }
+}
+
+TEST_F(ProjectFileTest, BaseClockLabelsKeepTheirUtf8WithOnlyXmlCharacters)
+{
+    WEMEL::CVRTWemelParameter* use =
+        settings.FindChild("Clock")->FindChild("CFG_LPC18_CLOCK_OUTCLK0_USE")->AsParameter();
+    ASSERT_NE(use, nullptr);
+    auto configs = Fresh();
+    for (const auto& label : {std::make_pair("基本\tクロック", "基本\tクロック"),
+                              std::make_pair("SAFE\x01\xFF\xEF\xBF\xBE_CLK", "SAFE?_CLK")}) {
+        use->alias = label.first;
+        const boost::property_tree::ptree cpu = BuildCpuSection(*configs, nullptr, {});
+        EXPECT_EQ(cpu.get<std::string>("Clock.Generator.OUTCLK.<xmlattr>.name"), label.second);
+    }
+}
+
+TEST_F(ProjectFileTest, JapaneseTextsRoundTripThroughAWellFormedFile)
+{
+    const std::string path = CopyHostProject();
+    auto saved = Fresh();
+    ChangeEveryValue(*saved);
+    SetEveryText(*saved, kJapaneseCp932);
+    saved->core.exceptions.push_back({3, "Hard fault", kHandlerCp932 + "\x01", ""});
+    ASSERT_TRUE(saved->Save(path.c_str(), nullptr));
+
+    const std::string text = ReadFile(folder.SystemPath("golden.tqp"));
+    EXPECT_TRUE(IsWellFormedUtf8(text));
+    EXPECT_EQ(text.find('\x01'), std::string::npos);
+    EXPECT_NE(text.find("<CFG_LPC18_UARTID>日本語ＡＢ</CFG_LPC18_UARTID>"), std::string::npos);
+    EXPECT_NE(text.find("hdr=\"ハンドラ\""), std::string::npos);
+
+    auto read = Fresh();
+    ASSERT_TRUE(read->Load(path.c_str(), nullptr));
+    saved->core.exceptions.back().hdr = kHandlerCp932;  // without its control code
+    ExpectSameStoredValues(*saved, *read);
+}
+
+// One decision for all texts of the CPU section read: UTF-8 when every text
+// of it is well-formed UTF-8, else the bytes as they stand.
+TEST_F(ProjectFileTest, TextsAreReadAsUtf8OnlyWhenTheWholeSectionIsUtf8)
+{
+    struct Case {
+        const char* name;
+        std::string hostText;   // in the host's part
+        std::string id, hdr;    // in the file
+        std::string readId, readHdr;
+    } const cases[] = {
+        {"utf-8", "p", "日本語ＡＢ", "ハンドラ", kJapaneseCp932, kHandlerCp932},
+        {"code page 932 of earlier writers", "p", kJapaneseCp932, kHandlerCp932, kJapaneseCp932, kHandlerCp932},
+        // Two half-width katakana that also form a UTF-8 character ("±").
+        {"alone, katakana pair read as utf-8", "p", "\xC2\xB1", "h", "\x81\x7D", "h"},
+        {"beside code page 932, katakana pair kept", "p", "\xC2\xB1", kHandlerCp932, "\xC2\xB1", kHandlerCp932},
+        {"the host's part does not count", kHandlerCp932, "日本語ＡＢ", "h", kJapaneseCp932, "h"},
+        {"character code page 932 lacks", "p", "ID\xF0\x9F\x98\x80", "h", "ID?", "h"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.Write(
+            "texts.tqp", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OrvProject><Project name=\"" + c.hostText +
+                             "\"/><CPU><chip name=\"" + c.id + "\"/><Core><Exception no=\"2\" hdr=\"" + c.hdr +
+                             "\"/></Core><UART><CFG_LPC18_UARTID>" + c.id + "</CFG_LPC18_UARTID></UART></CPU>"
+                             "</OrvProject>\n");
+        auto configs = Fresh();
+        ASSERT_TRUE(configs->Load(path.c_str(), nullptr)) << c.name;
+        ASSERT_EQ(configs->uarts.size(), 1u) << c.name;
+        EXPECT_EQ(configs->uarts[0].deviceId, c.readId) << c.name;
+        ASSERT_EQ(configs->core.exceptions.size(), 1u) << c.name;
+        EXPECT_EQ(configs->core.exceptions[0].hdr, c.readHdr) << c.name;
+
+        // The project probe reads the chip under the same decision.
+        CKVXXmlReader reader(path.c_str());
+        ASSERT_TRUE(reader.Read(nullptr)) << c.name;
+        EXPECT_EQ(ReadProjectChipIdentity(reader.tree).name, c.readId) << c.name;
+        EXPECT_EQ(ReadProjectChipIdentity(reader.tree).vendor, "") << c.name;
+    }
+}
+
+TEST_F(ProjectFileTest, TheHostsPartIsWrittenBackAsItWasRead)
+{
+    // The host's part and an earlier CPU section in code page 932.
+    const std::string host = "  <Project name=\"" + kJapaneseCp932 + "\"/>\n";
+    const std::string earlier = "  <CPU>\n    <Core/>\n    <UART>\n      <CFG_LPC18_UARTID>" + kHandlerCp932 +
+                                "</CFG_LPC18_UARTID>\n    </UART>\n  </CPU>\n";
+    const std::string path = folder.Write("p.tqp", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OrvProject>\n" + host +
+                                                       earlier + "</OrvProject>\n");
+    auto configs = Fresh();
+    SetEveryText(*configs, kJapaneseCp932);
+    ASSERT_TRUE(configs->Save(path.c_str(), nullptr));
+
+    const std::string text = ReadFile(folder.SystemPath("p.tqp"));
+    EXPECT_EQ(text.find(host + earlier), text.find("<OrvProject>\n") + 13);
+    EXPECT_NE(text.find("<CFG_LPC18_UARTID>日本語ＡＢ</CFG_LPC18_UARTID>"), std::string::npos);
+    // The earlier section is still the one read.
+    ASSERT_TRUE(configs->Load(path.c_str(), nullptr));
+    EXPECT_EQ(configs->uarts.at(0).deviceId, kHandlerCp932);
+}
+
 // --------------------------------------------------------------- failures
 
 TEST_F(ProjectFileTest, UnreadableFilesAnswerFalseAndLeaveTheValues)
@@ -620,13 +760,41 @@ TEST_F(ProjectFileTest, WithoutRootOrCpuSectionNothingIsReadOrWritten)
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
-TEST_F(ProjectFileTest, WithoutCoreLoadAnswersFalseAfterTheReset)
+TEST_F(ProjectFileTest, WithoutCoreLoadAnswersFalseAndReadsEveryOtherSection)
 {
-    const std::string path = WriteProject("<CPU fileversion=\"301\"><UART/><Clock><EMC/></Clock></CPU>");
+    const std::string path = WriteProject(
+        "<CPU fileversion=\"301\"><chip vendor=\"NXP\" name=\"TESTCHIP\" target=\"Board\"/>"
+        "<Clock><Input><CFG_LPC18_CLOCK_EXT_CLK>12000000</CFG_LPC18_CLOCK_EXT_CLK></Input></Clock>"
+        "<UART enable=\"true\"><CFG_LPC18_UARTID>DID_A</CFG_LPC18_UARTID></UART><UART/><UART/>"
+        "<IOConfig><Pins name=\"P0_n\"><Pin>0x5</Pin></Pins></IOConfig><GPIO><Dir>0x3</Dir></GPIO>"
+        "<Ethernet name=\"Eth\" enable=\"true\"><CFG_LPC18_ETHER_PHYID>7</CFG_LPC18_ETHER_PHYID></Ethernet>"
+        "<DSPLOG enable=\"true\"><CFG_LPC18_DSPLOG_CNT>9</CFG_LPC18_DSPLOG_CNT></DSPLOG></CPU>");
     auto configs = Fresh();
+    configs->core.preemptionBits = 1;
     EXPECT_FALSE(configs->Load(path.c_str(), nullptr));
-    EXPECT_TRUE(configs->uarts.empty());
+
     EXPECT_EQ(configs->core.preemptionBits, 4);  // the description's core
+    EXPECT_EQ(configs->core.exceptions.size(), settings.GetCoreDefaults().exceptions.size());
+    EXPECT_EQ(configs->clock.extFreq, 12000000u);
+    ASSERT_EQ(configs->uarts.size(), 3u);
+    EXPECT_TRUE(configs->uarts[0].use);
+    EXPECT_EQ(configs->uarts[0].deviceId, "DID_A");
+    EXPECT_EQ(configs->io.sfs.pins[0][0], 0x5u);
+    EXPECT_EQ(configs->io.gpio[0].dir, 0x3u);
+    ASSERT_EQ(configs->ethers.size(), 1u);
+    EXPECT_EQ(configs->ethers[0].name, "Eth");
+    EXPECT_EQ(configs->ethers[0].phyId, 7);
+    EXPECT_TRUE(configs->dspLog.use);
+    EXPECT_EQ(configs->dspLog.bufferCount, 9);
+    EXPECT_TRUE(configs->vlan);
+
+    // Saved as the host saves (its part without the CPU sections), the
+    // project keeps every section and gains the core.
+    const std::string saved = CopyHostProject();
+    ASSERT_TRUE(configs->Save(saved.c_str(), nullptr));
+    auto reread = Fresh();
+    EXPECT_TRUE(reread->Load(saved.c_str(), nullptr));
+    ExpectSameStoredValues(*configs, *reread);
 }
 
 // Refuses writes to the file at systemPath while it lives; as the superuser
