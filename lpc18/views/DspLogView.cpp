@@ -132,9 +132,8 @@ void CDspLogView::ApplyDescription()
     m_chkStart.SetCheck(BST_UNCHECKED);
     ApplyComboWithValues("CFG_LPC18_DSPLOG_TMR", "IDC_CB_LOG_TMR", m_cbTimer);
     ApplyComboWithValues("CFG_LPC18_DSPLOG_MODE", "IDC_CB_LOG_MODE", m_cbMode);
-    WEMEL::CVRTWemelElement* count = WEMEL::FindDescriptor(Element(), "CFG_LPC18_DSPLOG_CNT", "IDC_ED_LOG_CNT");
-    if (count && count->AsSpinBox())
-        ApplySpinBox(m_spinBufferCount, *count->AsSpinBox(), m_edBufferCount);
+    if (WEMEL::CVRTWemelSpinBox* count = SpinDescriptor(Element(), "CFG_LPC18_DSPLOG_CNT", "IDC_ED_LOG_CNT"))
+        ApplySpinBox(m_spinBufferCount, *count, m_edBufferCount);
 }
 
 void CDspLogView::LoadFromConfigs()
@@ -175,7 +174,7 @@ void CDspLogView::StoreToConfigs()
     m_nCurrentTimer = record->timer;
     if (OffersChoice(m_cbMode, "CFG_LPC18_DSPLOG_MODE", "IDC_CB_LOG_MODE"))
         record->mode = SelectedValue(m_cbMode);
-    record->bufferCount = ReadSignedDecimal(m_edBufferCount);
+    record->bufferCount = StoredBufferCount();
     record->startAtOsStart = m_chkStart.GetCheck() == BST_CHECKED;
 }
 
@@ -222,24 +221,33 @@ void CDspLogView::OnTimerSelChange()
     }
 }
 
+int CDspLogView::BufferCountInRange() const
+{
+    int lower = 0;
+    int upper = 0;
+    m_spinBufferCount.GetRange32(lower, upper);
+    const int value = ReadSignedDecimal(m_edBufferCount);
+    return value > upper ? upper : value < lower ? lower : value;
+}
+
+int CDspLogView::StoredBufferCount()
+{
+    const bool described = SpinDescriptor(Element(), "CFG_LPC18_DSPLOG_CNT", "IDC_ED_LOG_CNT") != nullptr;
+    return described ? BufferCountInRange() : ReadSignedDecimal(m_edBufferCount);
+}
+
+// The text stays as typed until the focus leaves; the count stored is the
+// one the focus leaving will show.
 void CDspLogView::OnBufferCountChange()
 {
     if (!m_bInitialised)
         return;
     if (DspLogRecord* record = Record())
-        record->bufferCount = ReadSignedDecimal(m_edBufferCount);
+        record->bufferCount = StoredBufferCount();
 }
 
 void CDspLogView::OnBufferCountKillFocus()
 {
-    int lower = 0;
-    int upper = 0;
-    m_spinBufferCount.GetRange32(lower, upper);
-    int value = ReadSignedDecimal(m_edBufferCount);
-    if (value > upper)
-        value = upper;
-    else if (value < lower)
-        value = lower;
     // The text change stores the value.
-    m_edBufferCount.SetWindowText(FormatInt(value));
+    m_edBufferCount.SetWindowText(FormatInt(BufferCountInRange()));
 }

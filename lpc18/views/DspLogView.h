@@ -30,7 +30,8 @@ public:
     // Keeps the document and the "DSPLOG" element of the dispatch-trace
     // description.
     void AttachContext(FormContext* context) override;
-    // Controls to the dispatch-trace record; nothing is sent to the host.
+    // Controls to the dispatch-trace record (the buffer count as
+    // StoredBufferCount); nothing is sent to the host.
     void StoreToConfigs() override;
     // The record to the controls: the timer items beyond the timer count
     // are dropped for good, then the routine of the current timer is
@@ -71,6 +72,11 @@ private:
     // combo holds items, filled from the descriptor of parameter, which
     // lists items (OffersChoice of the descriptor).
     bool OffersChoice(const CComboBox& combo, const char* parameter, const char* descriptor);
+    // The buffer count the edit holds, held to the spin's range.
+    int BufferCountInRange() const;
+    // The buffer count a store writes: held to the spin's range when the
+    // description gives that range, else as the edit holds it.
+    int StoredBufferCount();
     // The value of the selected item of combo; -1 when none is selected.
     static int SelectedValue(const CComboBox& combo);
     // Selects the first item of combo whose value is value; none when no

@@ -161,6 +161,23 @@ TEST_F(DspLogViewTest, BufferCountIsHeldToItsRangeOnKillFocus)
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// What a change or the host's store writes is held to the range at once;
+// the text stays as typed until the focus leaves.
+TEST_F(DspLogViewTest, BufferCountIsStoredWithinItsRange)
+{
+    CDspLogView* view = AddTraceForm();
+    for (const char* pasted : {"2147483648", "-5"}) {
+        SCOPED_TRACE(pasted);
+        Paste(IDC_ED_LOG_CNT, pasted);
+        EXPECT_EQ(Text(IDC_ED_LOG_CNT), pasted);
+        const int held = pasted[0] == '-' ? 1 : 100;
+        EXPECT_EQ(Trace().bufferCount, held);
+        Trace().bufferCount = 0;
+        view->StoreToConfigs();
+        EXPECT_EQ(Trace().bufferCount, held);
+    }
+}
+
 TEST_F(DspLogViewTest, StoreWritesTheControls)
 {
     CDspLogView* view = AddTraceForm();
