@@ -21,12 +21,30 @@ void CGPIOView::OnInitialUpdate()
     LoadFromConfigs();
 }
 
+int CGPIOView::PortCount() const
+{
+    const CLpc18Settings* settings = PinCfg::CurrentSettings();
+    return std::clamp(settings ? settings->GetPeriphCount("gpio_port") : 0, 0, IoRecord::kGpioPorts);
+}
+
+void CGPIOView::OnDescriptionRebuilt()
+{
+    if (!m_bBuilt || PortCount() == static_cast<int>(m_pages.size())) {
+        GUI::CVRTpFormView::OnDescriptionRebuilt();
+        return;
+    }
+    m_sheet.DestroyWindow();
+    while (m_sheet.GetPageCount() > 0)
+        m_sheet.RemovePage(0);
+    m_pages.clear();
+    m_bBuilt = false;
+}
+
 void CGPIOView::CreateSheet()
 {
     if (m_bBuilt)
         return;
-    const CLpc18Settings* settings = PinCfg::CurrentSettings();
-    const int count = std::min(settings ? settings->GetPeriphCount("gpio_port") : 0, IoRecord::kGpioPorts);
+    const int count = PortCount();
     if (count <= 0)
         return;
     for (int port = 0; port < count; ++port) {

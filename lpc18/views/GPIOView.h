@@ -32,8 +32,16 @@ public:
     // One page per GPIO port the description counts ("gpio_port"), at most
     // the eight ports the project values hold; nothing without ports.
     void CreateSheet();
+    // The pages CreateSheet makes for the current description.
+    int PortCount() const;
 
     GUI::CVRTpPropertySheet& GetSheet() { return m_sheet; }
+
+protected:
+    // A description that counts other ports than the sheet has pages for
+    // takes the sheet away: this show builds it anew, as on a form created
+    // now. Otherwise the pages are made anew (the base).
+    void OnDescriptionRebuilt() override;
 
 private:
     bool m_bBuilt = false;

@@ -81,6 +81,22 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
         m_wndTab.InsertItem(static_cast<int>(m_pages.size()) - 1, page->GetTitle());
 }
 
+void CPropertySheet::RemovePage(int index) {
+    CPropertyPage* page = GetPage(index);
+    if (page == nullptr) return;
+    if (page->m_hWnd != nullptr) page->DestroyWindow();
+    if (::IsWindow(m_wndTab.m_hWnd)) m_wndTab.DeleteItem(index);
+    m_pages.erase(m_pages.begin() + index);
+    page->m_pSheet = nullptr;
+    if (m_nStartPage >= GetPageCount()) m_nStartPage = 0;
+    if (m_nActive > index) {
+        --m_nActive;
+    } else if (m_nActive == index) {
+        m_nActive = -1;
+        if (m_hWnd != nullptr && !m_pages.empty()) Activate(std::min(index, GetPageCount() - 1), true);
+    }
+}
+
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
     if (m_hWnd != nullptr || m_pages.empty()) return FALSE;
     if (parent == nullptr) parent = m_pParentWnd;

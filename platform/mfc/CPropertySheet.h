@@ -74,6 +74,10 @@ public:
     // The sheet does not own its pages; they must outlive its window. Pages
     // are added before Create.
     void AddPage(CPropertyPage* page);
+    // Takes the page out of the sheet: its window is destroyed and its tab
+    // removed. When it was the active page of a sheet with a window, the
+    // page that takes its place (else the last) is made and entered.
+    void RemovePage(int index);
 
     // The sheet as a modeless child of parent: the window (subclassed, so
     // PreSubclassWindow runs first as for any subclassed window), its tab

@@ -53,6 +53,30 @@ TEST_F(GpioViewTest, WithoutPortsTheFormHasNoSheetUntilTheDescriptionHasSome)
     EXPECT_EQ(TabTitles(), (std::vector<std::string>{"GPIO0", "GPIO1"}));
 }
 
+// A road whose description counts other GPIO ports: the form's next show
+// builds its sheet anew, as a form created on that road has it.
+TEST_F(GpioViewTest, RoadWithAnotherPortCountRebuildsTheSheet)
+{
+    CGPIOView* view = AddGpioForm();
+    ASSERT_NE(view, nullptr);
+    Tab(7);
+    const unsigned earlier = m_formIndex;
+    for (const int ports : {6, 0, 8}) {
+        SCOPED_TRACE(ports);
+        m_document->Reset();
+        m_app.LoadCurrentDescription();
+        Settings().chip.peripherals["gpio_port"] = ports;
+        AddGpioForm();
+        const std::vector<std::string> tabs = ports ? TabTitles() : std::vector<std::string>{};
+        const std::string current = OrvDumpControls(m_view->GetSafeHwnd());
+        m_view = view;
+        m_formIndex = earlier;
+        Show();
+        EXPECT_EQ(ports ? TabTitles() : std::vector<std::string>{}, tabs);
+        EXPECT_EQ(OrvDumpControls(view->GetSafeHwnd()), current);
+    }
+}
+
 TEST_F(GpioViewTest, DirectionAndLevelLoadWithTheirEnables)
 {
     Port(0).dir = 0x1;

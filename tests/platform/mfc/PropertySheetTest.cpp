@@ -210,6 +210,39 @@ TEST_F(PropertySheets, AUsersTabPickSwitchesThePageOnce)
     EXPECT_FALSE(m_a.IsWindowVisible());
 }
 
+// A page taken out loses its window and its tab; taking out the active page
+// enters the one that takes its place. A sheet whose window is gone can be
+// emptied and made again.
+TEST_F(PropertySheets, RemovePageTakesItsWindowAndTab)
+{
+    Create();
+    ASSERT_TRUE(m_sheet.SetActivePage(1));
+    m_log.clear();
+    m_sheet.RemovePage(1);
+    EXPECT_EQ(m_b.m_hWnd, nullptr);
+    EXPECT_EQ(m_b.GetSheet(), nullptr);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"C init", "C set"}));
+    EXPECT_EQ(m_sheet.GetActivePage(), &m_c);
+    CTabCtrl* tabs = m_sheet.GetTabControl();
+    EXPECT_EQ(tabs->GetItemCount(), 2);
+    EXPECT_EQ(TabText(*tabs, 1), "Page C");
+    EXPECT_EQ(tabs->GetCurSel(), 1);
+    m_sheet.RemovePage(0);
+    EXPECT_EQ(m_sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(m_sheet.GetActivePage(), &m_c);
+    m_sheet.RemovePage(5);
+    EXPECT_EQ(m_sheet.GetPageCount(), 1);
+
+    m_sheet.DestroyWindow();
+    m_sheet.RemovePage(0);
+    EXPECT_EQ(m_sheet.GetPageCount(), 0);
+    m_sheet.AddPage(&m_b);
+    m_log.clear();
+    ASSERT_TRUE(m_sheet.Create(&m_parent));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"B init", "B set"}));
+    EXPECT_EQ(m_sheet.GetTabControl()->GetItemCount(), 1);
+}
+
 TEST_F(PropertySheets, APageHearsItsOwnControls)
 {
     Create();
