@@ -245,37 +245,21 @@ std::string CUiScript::CurrentWindowName() const
 
 void CUiScript::Show(const std::string& argument)
 {
-    std::vector<int> numbers;
-    if (!ParseNumbers(argument, numbers, 1)) {
-        Fail("expected \"show N\"");
-        return;
-    }
-    if (!m_dialogs.empty()) {
-        Fail("a dialog is open");
-        return;
-    }
-    PluginApiTable& api = *m_host.Api();
-    const int index = numbers[0];
-    std::string failure;
-    BeginCapture();
-    FormInfo info;
-    std::vector<char> name;
-    if (index < 0 || index >= FormCount(api) || !FormInfoAt(api, index, info, name))
-        failure = "no form " + std::to_string(index);
-    else if (!info.window)
-        failure = "form " + std::to_string(index) + " has no window";
-    else
-        api.HandleMessage(HostCommand::ShowForm, index, nullptr);
-    EndCapture();
-    if (!failure.empty())
-        Fail(failure);
+    OnForm("show", argument,
+           [this](int index, HWND) { m_host.Api()->HandleMessage(HostCommand::ShowForm, index, nullptr); });
 }
 
 void CUiScript::Destroy(const std::string& argument)
 {
+    OnForm("destroy", argument, [](int, HWND window) { ::DestroyWindow(window); });
+}
+
+void CUiScript::OnForm(const char* command, const std::string& argument,
+                       const std::function<void(int index, HWND window)>& act)
+{
     std::vector<int> numbers;
     if (!ParseNumbers(argument, numbers, 1)) {
-        Fail("expected \"destroy N\"");
+        Fail(std::string("expected \"") + command + " N\"");
         return;
     }
     if (!m_dialogs.empty()) {
@@ -293,7 +277,7 @@ void CUiScript::Destroy(const std::string& argument)
     else if (!info.window || !::IsWindow(info.window))
         failure = "form " + std::to_string(index) + " has no window";
     else
-        ::DestroyWindow(info.window);
+        act(index, info.window);
     EndCapture();
     if (!failure.empty())
         Fail(failure);

@@ -19,6 +19,7 @@
 #include "host/OrvHost.h"
 #include "host/StdoutTranscoder.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ private:
 
     void Show(const std::string& argument);
     void Destroy(const std::string& argument);
+    // "<command> N": act on form N's window, or the reason it cannot.
+    void OnForm(const char* command, const std::string& argument,
+                const std::function<void(int index, HWND window)>& act);
     void Store();
     void Tab(const std::string& argument);
     void Dump();

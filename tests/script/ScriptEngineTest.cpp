@@ -1,10 +1,10 @@
-#include "framework/VRTpDocument.h"
 #include "script/ModuleSearchPaths.h"
 #include "script/ScriptDocument.h"
 #include "script/ScriptFunctions.h"
 #include "script/VRTScriptEngine.h"
 
 #include "ScriptTestFiles.h"
+#include "tests/framework/StubDocument.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -18,7 +18,7 @@
 namespace {
 
 // Answers the names it was given and records every query.
-class FakeDocument : public CVRTpDocument {
+class FakeDocument : public StubDocument {
 public:
     struct Query {
         std::string name;
@@ -28,19 +28,6 @@ public:
         CVRTpApp* sender;
         std::string bufferBefore; // string queries: the buffer as the call found it
     };
-
-    CVRTConfigs* GetConfigs() override { return nullptr; }
-    WEMEL::CVRTWemelSettings* GetSettings() override { return nullptr; }
-    void ReservedOp1() override {}
-    void Reset() override {}
-    bool Open(const char*) override { return false; }
-    bool Save(const char*) override { return false; }
-    bool LoadDescription(const char*) override { return false; }
-    int Generate(const char*, LogCallback) override { return 0; }
-    int ReservedOp2(std::intptr_t, LogCallback) override { return 0; }
-    bool ReservedOp3(std::intptr_t, LogCallback) override { return false; }
-    bool Validate(LogCallback) override { return true; }
-    int HandleRequest(ParamRequestEx*) override { return 0; }
 
     int GetParam(const char* name, int type, int index, int mode, std::intptr_t value,
                  CVRTpApp* sender) override

@@ -1,6 +1,6 @@
-#include "framework/VRTpDocument.h"
 #include "framework/gui/VRTpFormManager.h"
 #include "framework/gui/VRTpFormView.h"
+#include "tests/framework/StubDocument.h"
 #include "tests/framework/gui/GuiFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,26 +69,6 @@ public:
     AbstractForm() : GUI::CVRTpFormView(guitest::kFormTemplate) {}
 };
 IMPLEMENT_DYNAMIC(AbstractForm, GUI::CVRTpFormView)
-
-// A document whose description the test rebuilds.
-class RebuiltDocument : public CVRTpDocument {
-public:
-    void Rebuild() { DescriptionRebuilt(); }
-
-    CVRTConfigs* GetConfigs() override { return nullptr; }
-    WEMEL::CVRTWemelSettings* GetSettings() override { return nullptr; }
-    void ReservedOp1() override {}
-    void Reset() override {}
-    bool Open(const char*) override { return false; }
-    bool Save(const char*) override { return false; }
-    bool LoadDescription(const char*) override { return false; }
-    int Generate(const char*, LogCallback) override { return 0; }
-    int ReservedOp2(std::intptr_t, LogCallback) override { return 0; }
-    bool ReservedOp3(std::intptr_t, LogCallback) override { return false; }
-    bool Validate(LogCallback) override { return true; }
-    int GetParam(const char*, int, int, int, std::intptr_t, CVRTpApp*) override { return 0; }
-    int HandleRequest(ParamRequestEx*) override { return 0; }
-};
 
 // A form that fills its controls once: a rebuilt description makes them
 // anew from the template.
@@ -263,14 +243,14 @@ TEST_F(FormManagerTest, CurrentFormIsTheFormLastShownWhileItIsListed)
 // before its initial update, once.
 TEST_F(FormManagerTest, ShowAfterTheDescriptionWasRebuiltMakesTheControlsAnew)
 {
-    RebuiltDocument document;
+    StubDocument document;
     FormContext context{&document, 0};
     CWnd* form = m_manager.AddForm(&context, "form", RUNTIME_CLASS(RebuildingForm), 0, 0);
     ASSERT_NE(form, nullptr);
     m_manager.ShowForm(0);
     form->GetDlgItem(guitest::kEditId)->SetWindowText("typed");
-    document.Rebuild();
-    document.Rebuild();
+    document.RebuildDescription();
+    document.RebuildDescription();
     Calls().clear();
 
     m_manager.ShowForm(0);
