@@ -3,11 +3,11 @@
 // empty Lua loop calling a trivial C function.
 #include "BenchRatios.h"
 
-#include "framework/VRTpDocument.h"
 #include "script/ScriptDocument.h"
 #include "script/ScriptFileLoader.h"
 #include "script/SjisLiterals.h"
 #include "script/VRTScriptEngine.h"
+#include "tests/framework/StubDocument.h"
 
 #include <lua.hpp>
 
@@ -73,20 +73,8 @@ void BM_StockParserFloor(benchmark::State& state)
 BENCHMARK(BM_StockParserFloor)->Unit(benchmark::kMillisecond);
 
 // Answers every query at once, as a document's table lookup would.
-class AnsweringDocument : public CVRTpDocument {
+class AnsweringDocument : public StubDocument {
 public:
-    CVRTConfigs* GetConfigs() override { return nullptr; }
-    WEMEL::CVRTWemelSettings* GetSettings() override { return nullptr; }
-    void ReservedOp1() override {}
-    void Reset() override {}
-    bool Open(const char*) override { return false; }
-    bool Save(const char*) override { return false; }
-    bool LoadDescription(const char*) override { return false; }
-    int Generate(const char*, LogCallback) override { return 0; }
-    int ReservedOp2(std::intptr_t, LogCallback) override { return 0; }
-    bool ReservedOp3(std::intptr_t, LogCallback) override { return false; }
-    bool Validate(LogCallback) override { return true; }
-    int HandleRequest(ParamRequestEx*) override { return 0; }
     int GetParam(const char*, int type, int, int, std::intptr_t value, CVRTpApp*) override
     {
         if (type == 0)

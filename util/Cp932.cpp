@@ -1,5 +1,7 @@
 #include "util/Cp932.h"
 
+#include "platform/win32/Mbstring.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
@@ -66,12 +68,7 @@ namespace {
 // by a trail byte, else 1.
 std::size_t Cp932SequenceLength(const unsigned char* text, std::size_t left)
 {
-    const unsigned char lead = text[0];
-    const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-    if (!isLead || left < 2)
-        return 1;
-    const unsigned char trail = text[1];
-    return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC) ? 2 : 1;
+    return left >= 2 && _ismbblead(text[0]) && _ismbbtrail(text[1]) ? 2 : 1;
 }
 
 // Converts the whole text; where the converter stops (an unmappable
