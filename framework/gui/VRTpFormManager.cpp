@@ -75,10 +75,16 @@ void CVRTpFormManager::RemoveForm(CWnd* view)
 {
     const auto it = std::find_if(m_forms.begin(), m_forms.end(),
                                  [view](const FormEntry& entry) { return entry.view == view; });
-    if (it != m_forms.end())
-        m_forms.erase(it);
+    if (it == m_forms.end())
+        return;
+    // The shown index keeps naming the shown form when one before it leaves.
+    if (static_cast<unsigned>(it - m_forms.begin()) < m_nShown)
+        --m_nShown;
+    m_forms.erase(it);
     if (view == m_pShownView)
         m_pShownView = nullptr;
+    if (m_onRemoved)
+        m_onRemoved(view);
 }
 
 void CVRTpFormManager::DestroyAllForms()

@@ -3,6 +3,8 @@
 
 #include "platform/mfc/Afx.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class CVRTpDocument;
@@ -44,8 +46,11 @@ public:
     // Shows the form at index (id AFX_IDW_PANE_FIRST, made the frame's active
     // view) and parks the one shown before; an index without form is ignored.
     void ShowForm(unsigned index);
-    // Removes the first entry of view.
+    // Removes the first entry of view; the shown index moves with the shown
+    // form when an entry before it leaves. The removal handler then hears
+    // of the view, which is being destroyed.
     void RemoveForm(CWnd* view);
+    void SetRemovalHandler(std::function<void(CWnd*)> handler) { m_onRemoved = std::move(handler); }
     // Destroys every form window; each destroyed view removes its own entry.
     void DestroyAllForms();
     // The view at index, null when index is not below the number of entries.
@@ -68,6 +73,7 @@ private:
     bool m_bEverShown = false;
     CWnd* m_pShownView = nullptr;     // null once it has left the list
     CFrameWnd* m_pFrameWnd = nullptr;
+    std::function<void(CWnd*)> m_onRemoved;
 };
 
 } // namespace GUI

@@ -24,9 +24,19 @@ void CVRTpFormView::AttachContext(FormContext* context)
     m_pDocument = context ? context->document : nullptr;
 }
 
+unsigned CVRTpFormView::CurrentDescriptionGeneration() const
+{
+    return m_pDocument ? m_pDocument->GetDescriptionGeneration() : 0;
+}
+
+bool CVRTpFormView::IsLoadedOnCurrentDescription() const
+{
+    return m_bUpdated && m_nDescriptionGeneration == CurrentDescriptionGeneration();
+}
+
 void CVRTpFormView::OnInitialUpdate()
 {
-    const unsigned generation = m_pDocument ? m_pDocument->GetDescriptionGeneration() : 0;
+    const unsigned generation = CurrentDescriptionGeneration();
     if (m_bUpdated && generation != m_nDescriptionGeneration)
         OnDescriptionRebuilt();
     m_bUpdated = true;

@@ -36,6 +36,12 @@ public:
     // Enables or disables dependent controls; the base does nothing.
     virtual void UpdateEnables();
 
+    // True once the form's last initial update ran on the document's current
+    // description: its controls hold what the current road loaded. A road
+    // rebuilds the description, so a form last loaded on an earlier road
+    // answers false until it is shown again.
+    bool IsLoadedOnCurrentDescription() const;
+
     CVRTpDocument* GetDocument() const { return m_pDocument; }
     CVRTpFormManager* GetManager() const { return m_pManager; }
     void SetManager(CVRTpFormManager* manager) { m_pManager = manager; }
@@ -58,6 +64,8 @@ protected:
     CVRTpFormManager* m_pManager = nullptr;
 
 private:
+    unsigned CurrentDescriptionGeneration() const;
+
     bool m_bUpdated = false;                 // the initial update ran once
     unsigned m_nDescriptionGeneration = 0;   // of that update
 };

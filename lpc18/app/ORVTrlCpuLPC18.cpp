@@ -72,10 +72,18 @@ CORVTrlCpuLPC18::CORVTrlCpuLPC18()
 {
     m_pDocument = std::make_unique<CLpc18Document>();
     m_pPluginFile = std::make_unique<CVRTpPluginFileCpu>();
+    // A destroyed view leaves the forms of the last build too.
+    m_formManager.SetRemovalHandler([this](CWnd* view) {
+        for (FormSpec& form : m_builtForms) {
+            if (form.view == view)
+                form.view = nullptr;
+        }
+    });
 }
 
 CORVTrlCpuLPC18::~CORVTrlCpuLPC18()
 {
+    m_formManager.SetRemovalHandler(nullptr);
     // The document and the description record go first, then the members.
     m_pDocument.reset();
     m_pPluginFile.reset();
@@ -266,8 +274,10 @@ int CORVTrlCpuLPC18::HandleMessage(unsigned kind, int index, void* data)
         CWnd* view = m_formManager.GetCurrentForm();
         if (!view || !::IsWindow(view->GetSafeHwnd()) || !::IsWindowEnabled(view->GetSafeHwnd()))
             return 0;
+        // A form last loaded on an earlier road holds that road's values
+        // and lists; it stores into no other project.
         GUI::CVRTpFormView* form = dynamic_cast<GUI::CVRTpFormView*>(view);
-        if (!form)
+        if (!form || !form->IsLoadedOnCurrentDescription())
             return 0;
         form->StoreToConfigs();
         return 1;

@@ -21,7 +21,8 @@ struct FormSpec {
     CString name;         // from the string table; UART and Ethernet names carry the channel
     int image;
     int selectedImage;
-    CWnd* view = nullptr; // the registered view; null when the kind has no view or creation failed
+    CWnd* view = nullptr; // the registered view; null when the kind has no view, creation failed
+                          // or the view has been destroyed
 };
 
 class CORVTrlCpuLPC18 : public CVRTpCpuPlugin, public CVRTpApp {

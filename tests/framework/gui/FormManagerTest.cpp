@@ -216,6 +216,36 @@ TEST_F(FormManagerTest, DestroyedFormLeavesTheListWithoutRenumbering)
     EXPECT_EQ(m_manager.GetEntries().size(), 1u);
 }
 
+// When a form before the shown one leaves, the shown index follows the
+// shown form: it is parked under its new position, and no two hidden forms
+// share an id.
+TEST_F(FormManagerTest, ShownIndexMovesWithTheShownFormWhenAnEarlierFormLeaves)
+{
+    AddThree();
+    ASSERT_NE(Add(3), nullptr);
+    TestForm* one = Form(1);
+    TestForm* two = Form(2);
+    TestForm* three = Form(3);
+    m_manager.ShowForm(1);
+    Form(0)->DestroyWindow();
+    EXPECT_EQ(m_manager.GetShownIndex(), 0u);
+    EXPECT_EQ(m_manager.GetForm(0), one);
+
+    m_manager.ShowForm(1);
+    EXPECT_EQ(one->GetDlgCtrlID(), 0xE901);
+    m_manager.ShowForm(2);
+    EXPECT_EQ(two->GetDlgCtrlID(), 0xE902);
+    EXPECT_EQ(three->GetDlgCtrlID(), 0xE900);
+    EXPECT_EQ(m_manager.GetShownIndex(), 2u);
+
+    // The shown form itself leaving keeps the index; a later form leaving
+    // does not move it.
+    m_manager.ShowForm(0);
+    two->DestroyWindow();
+    EXPECT_EQ(m_manager.GetShownIndex(), 0u);
+    EXPECT_EQ(m_manager.GetCurrentForm(), one);
+}
+
 TEST_F(FormManagerTest, CurrentFormIsTheFormLastShownWhileItIsListed)
 {
     EXPECT_EQ(m_manager.GetCurrentForm(), nullptr);

@@ -186,8 +186,44 @@ TEST_F(FormCommandsTest, BuildFormsRegistersTheFormsWithViewsEachBuild)
     // Forms of an earlier build stay.
     m_app.ResetProject(0);
     EXPECT_EQ(Count(), 8);
+    // A destroyed view leaves the forms of the build.
+    CWnd* clock = forms[1].view;
+    clock->DestroyWindow();
+    EXPECT_EQ(forms[1].view, nullptr);
+    EXPECT_NE(forms[0].view, nullptr);
     m_app.Finish();
     EXPECT_EQ(Count(), 0);
+    for (const FormSpec& form : forms)
+        EXPECT_EQ(form.view, nullptr);
+}
+
+// A road begins a new project: the form shown before it holds the earlier
+// road's values and stores nothing until it is shown again; a form built on
+// the road stores, form 0 too before any show.
+TEST_F(FormCommandsTest, StoreAfterARoadReachesOnlyAFormLoadedOnIt)
+{
+    StoringForm* earlier = Add("a");
+    ASSERT_NE(earlier, nullptr);
+    m_app.HandleMessage(HostCommand::ShowForm, 0, nullptr);
+    m_app.ResetProject(0);
+    EXPECT_EQ(Store(), 0);
+    EXPECT_EQ(earlier->stores, 0);
+    m_app.HandleMessage(HostCommand::ShowForm, 0, nullptr);
+    EXPECT_EQ(Store(), 1);
+    EXPECT_EQ(earlier->stores, 1);
+}
+
+TEST_F(FormCommandsTest, StoreBeforeAnyShowReachesForm0OfTheCurrentRoadOnly)
+{
+    StoringForm* earlier = Add("a");
+    ASSERT_NE(earlier, nullptr);
+    EXPECT_EQ(Store(), 1);
+    m_app.ResetProject(0);
+    EXPECT_EQ(Store(), 0);
+    EXPECT_EQ(earlier->stores, 1);
+    earlier->DestroyWindow();
+    // Form 0 is now the core form the road built.
+    EXPECT_EQ(Store(), 1);
 }
 
 } // namespace
