@@ -3,8 +3,10 @@
 #include "platform/win32/Mbstring.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <iconv.h>
+#include <iterator>
 
 namespace {
 
@@ -149,4 +151,15 @@ bool IsWellFormedUtf8(const std::string& text)
         at += length;
     }
     return true;
+}
+
+bool IsCp932EncodingName(const std::string& name)
+{
+    static const char* const kNames[] = {"shift_jis", "shift-jis",   "sjis",         "x-sjis",
+                                         "ms_kanji",  "csshiftjis",  "windows-31j",  "cswindows31j",
+                                         "cp932",     "ms932",       "windows-932",  "x-ms-cp932"};
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return std::find(std::begin(kNames), std::end(kNames), lower) != std::end(kNames);
 }

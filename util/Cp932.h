@@ -26,3 +26,8 @@ std::string Cp932ToUtf8(const std::string& cp932);
 std::size_t Utf8SequenceLength(const unsigned char* text, std::size_t left);
 
 bool IsWellFormedUtf8(const std::string& text);
+
+// True when name (case aside) is one of the names under which XML files and
+// iconv declare Shift_JIS or code page 932, such as "Shift_JIS", "SJIS",
+// "Windows-31J" and "CP932".
+bool IsCp932EncodingName(const std::string& name);

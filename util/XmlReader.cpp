@@ -137,6 +137,42 @@ std::string::size_type FindExcessXmlNesting(const std::string& text, int limit)
     return npos;
 }
 
+std::string DeclaredXmlEncoding(const std::string& text)
+{
+    const std::string::size_type npos = std::string::npos;
+    const std::string::size_type start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (text.compare(start, 5, "<?xml") != 0 || text.size() <= start + 5 || !IsXmlSpace(text[start + 5]))
+        return std::string();
+    const std::string::size_type end = text.find("?>", start);
+    if (end == npos)
+        return std::string();
+    // The declaration's pseudo-attributes: name, blanks, "=", blanks, quoted value.
+    for (std::string::size_type i = start + 5; i < end;) {
+        while (i < end && IsXmlSpace(text[i]))
+            ++i;
+        const std::string::size_type name = i;
+        while (i < end && IsAttributeNameChar(text[i]))
+            ++i;
+        const std::string key = text.substr(name, i - name);
+        while (i < end && IsXmlSpace(text[i]))
+            ++i;
+        if (key.empty() || i >= end || text[i] != '=')
+            return std::string();
+        ++i;
+        while (i < end && IsXmlSpace(text[i]))
+            ++i;
+        if (i >= end || (text[i] != '"' && text[i] != '\''))
+            return std::string();
+        const std::string::size_type close = text.find(text[i], i + 1);
+        if (close == npos || close >= end)
+            return std::string();
+        if (key == "encoding")
+            return text.substr(i + 1, close - i - 1);
+        i = close + 1;
+    }
+    return std::string();
+}
+
 namespace {
 
 struct FileCloser {
@@ -183,6 +219,7 @@ bool CKVXXmlReader::Read(std::string* error)
                                         fileName, LineAt(content, excess));
         std::istringstream stream(content);
         xml::read_xml(stream, tree, xml::no_comments | xml::trim_whitespace);
+        encoding = DeclaredXmlEncoding(content);
     } catch (const xml::xml_parser_error& e) {
         // The parser read a stream and does not know the file name.
         const std::string text = "XMLException Error at file \"" + fileName + "\", line " +

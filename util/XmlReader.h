@@ -15,16 +15,23 @@ constexpr int kXmlReaderMaxNesting = 256;
 // property-tree parser checks its text with it first.
 std::string::size_type FindExcessXmlNesting(const std::string& text, int limit = kXmlReaderMaxNesting);
 
+// The encoding that the XML declaration at the start of text (after a
+// UTF-8 byte order mark, if any) names, as written; empty when the text
+// begins with no declaration or the declaration names none.
+std::string DeclaredXmlEncoding(const std::string& text);
+
 class CKVXXmlReader {
 public:
     explicit CKVXXmlReader(const char* fileName);
     virtual ~CKVXXmlReader() = default;
 
-    // Parses the file (comments dropped, element text trimmed). On a parse
-    // error, fills *error, shows the text in an error message box and
+    // Parses the file (comments dropped, element text trimmed) and keeps the
+    // encoding its declaration names, which the tree does not hold. On a
+    // parse error, fills *error, shows the text in an error message box and
     // answers false.
     bool Read(std::string* error);
 
     boost::property_tree::ptree tree;
     std::string fileName;
+    std::string encoding;  // DeclaredXmlEncoding of the file read
 };

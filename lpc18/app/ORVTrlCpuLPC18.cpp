@@ -371,7 +371,7 @@ void CORVTrlCpuLPC18::ReadProjectChip(std::string& vendor, std::string& chip, co
     std::string error;
     if (!reader.Read(&error))
         return;
-    const ProjectChipIdentity identity = ReadProjectChipIdentity(reader.tree);
+    const ProjectChipIdentity identity = ReadProjectChipIdentity(reader);
     vendor = identity.vendor;
     chip = identity.name;
     target = identity.target;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 
 namespace pt = boost::property_tree;
@@ -341,9 +342,10 @@ Tree* FirstChild(Tree& node, const std::string& name)
     return nullptr;
 }
 
-const ptree* Attribute(const ptree& node, const char* name)
+template <typename Tree>
+Tree* Attribute(Tree& node, const char* name)
 {
-    const ptree* attributes = FirstChild(node, kAttributes);
+    Tree* attributes = FirstChild(node, kAttributes);
     return attributes ? FirstChild(*attributes, name) : nullptr;
 }
 
@@ -404,32 +406,106 @@ std::uint32_t ReadWordText(const ptree* node)
     return ParseWord(node ? node->data() : std::string("0x0"));
 }
 
-// Every element text and attribute value under node.
+// The value texts of a CPU section: those that the readers take as text
+// (the exception names, the UART device ids, the Ethernet and trace names)
+// and the chip that the project probe reads. Numbers, flags and words are
+// not among them.
 template <typename Tree, typename Visit>
-void ForEachText(Tree& node, const Visit& visit)
+void ForEachValueText(Tree& cpu, const Visit& visit)
 {
-    visit(node.data());
-    for (auto& child : node)
-        ForEachText(child.second, visit);
+    auto attributes = [&](Tree& node, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (Tree* value = Attribute(node, name))
+                visit(value->data());
+        }
+    };
+    if (Tree* chip = FirstChild(cpu, "chip"))
+        attributes(*chip, {"vendor", "name", "target"});
+    if (Tree* core = FirstChild(cpu, "Core")) {
+        for (auto& child : *core) {
+            if (child.first == "Exception")
+                attributes(child.second, {"type", "hdr", "default"});
+        }
+    }
+    for (auto& child : cpu) {
+        if (child.first == "UART") {
+            if (Tree* id = FirstChild(child.second, "CFG_LPC18_UARTID"))
+                visit(id->data());
+        } else if (child.first == "Ethernet" || child.first == "DSPLOG") {
+            attributes(child.second, {"name"});
+        }
+    }
 }
 
-// The texts of a CPU section are UTF-8 when every one is well-formed UTF-8.
-// Earlier writers left code page 932 in the file, which is hardly ever
-// well-formed UTF-8: the lead bytes of kana and of the common kanji
-// (0x81-0x9F) cannot begin a UTF-8 sequence.
-bool HasUtf8Texts(const ptree& cpu)
+// What a text's bytes can be. Code page 932 of earlier writers is hardly
+// ever well-formed UTF-8: the lead bytes of kana and of the common kanji
+// (0x81-0x9F) cannot begin a UTF-8 sequence. Pairs of half-width katakana
+// (0xA1-0xDF) can: 0xC2-0xDF then 0xA1-0xBF is a two-byte UTF-8 sequence.
+enum class TextBytes {
+    Ascii,
+    Utf8,            // well-formed, with a sequence of three or four bytes
+    Utf8OrKatakana,  // well-formed, with two-byte sequences only
+    Cp932,           // not well-formed UTF-8
+};
+
+TextBytes BytesOf(const std::string& text)
 {
-    bool wellFormed = true;
-    ForEachText(cpu, [&](const std::string& text) { wellFormed = wellFormed && IsWellFormedUtf8(text); });
-    return wellFormed;
+    TextBytes kind = TextBytes::Ascii;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes + at, text.size() - at);
+        if (length == 0)
+            return TextBytes::Cp932;
+        if (length > 2)
+            kind = TextBytes::Utf8;
+        else if (length == 2 && kind == TextBytes::Ascii)
+            kind = TextBytes::Utf8OrKatakana;
+        at += length;
+    }
+    return kind;
 }
 
-// Converts the texts of a CPU section to code page 932 in place when they
-// are UTF-8; a section of an earlier writer is kept byte for byte.
-void DecodeCpuSectionTexts(ptree& cpu)
+// How the value texts of one CPU section are read into code page 932.
+struct SectionTextReading {
+    bool declaredCp932 = false;  // the file declares code page 932
+    bool holdsCp932 = false;     // a value text is not well-formed UTF-8
+};
+
+SectionTextReading DecideTextReading(const ptree& cpu, bool declaredCp932)
 {
-    if (HasUtf8Texts(cpu))
-        ForEachText(cpu, [](std::string& text) { text = Utf8ToCp932(text); });
+    SectionTextReading reading;
+    reading.declaredCp932 = declaredCp932;
+    ForEachValueText(cpu, [&](const std::string& text) {
+        reading.holdsCp932 = reading.holdsCp932 || BytesOf(text) == TextBytes::Cp932;
+    });
+    return reading;
+}
+
+// Each text is read by what it holds: UTF-8 is converted, anything else is
+// kept byte for byte as earlier writers left it. A text that reads as UTF-8
+// and as katakana pairs alike follows the section: byte for byte beside code
+// page 932. A file declared in code page 932 is kept byte for byte.
+std::string ReadValueText(const std::string& text, const SectionTextReading& reading)
+{
+    if (reading.declaredCp932)
+        return text;
+    switch (BytesOf(text)) {
+    case TextBytes::Utf8:
+        return Utf8ToCp932(text);
+    case TextBytes::Utf8OrKatakana:
+        return reading.holdsCp932 ? text : Utf8ToCp932(text);
+    case TextBytes::Ascii:
+    case TextBytes::Cp932:
+        break;
+    }
+    return text;
+}
+
+// Converts the value texts of a CPU section to code page 932 in place.
+void DecodeCpuSectionTexts(ptree& cpu, bool declaredCp932)
+{
+    const SectionTextReading reading = DecideTextReading(cpu, declaredCp932);
+    ForEachValueText(cpu, [&](std::string& text) { text = ReadValueText(text, reading); });
 }
 
 void ReadCore(const ptree& node, CPU::Tersa::CVRTCpuCortexM& core)
@@ -466,19 +542,16 @@ std::uint32_t ParseWord(const std::string& text)
 
 // --------------------------------------------------------------- chip probe
 
-ProjectChipIdentity ReadProjectChipIdentity(const ptree& file)
+ProjectChipIdentity ReadProjectChipIdentity(const CKVXXmlReader& file)
 {
     ProjectChipIdentity identity;
-    const ptree* root = FirstChild(file, "OrvProject");
+    const ptree* root = FirstChild(file.tree, "OrvProject");
     const ptree* cpu = root ? FirstChild(*root, "CPU") : nullptr;
     const ptree* chip = cpu ? FirstChild(*cpu, "chip") : nullptr;
     if (!chip)
         return identity;
-    const bool utf8 = HasUtf8Texts(*cpu);
-    auto read = [&](const char* name) {
-        const std::string text = ReadString(Attribute(*chip, name), "");
-        return utf8 ? Utf8ToCp932(text) : text;
-    };
+    const SectionTextReading reading = DecideTextReading(*cpu, IsCp932EncodingName(file.encoding));
+    auto read = [&](const char* name) { return ReadValueText(ReadString(Attribute(*chip, name), ""), reading); };
     identity.vendor = read("vendor");
     identity.name = read("name");
     identity.target = read("target");
@@ -687,7 +760,7 @@ bool LoadProjectCpuSection(CLpc18Configs& configs, const char* path)
     ptree* cpu = FirstChild(*root, "CPU");
     if (!cpu || !HasContent(*cpu))
         return false;
-    DecodeCpuSectionTexts(*cpu);
+    DecodeCpuSectionTexts(*cpu, IsCp932EncodingName(reader.encoding));
 
     configs.Reset();
     const CLpc18Settings* settings = configs.settings;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+class CKVXXmlReader;
 class CLpc18Configs;
 
 // Whole-file operations behind CLpc18Configs::Save and Load.
@@ -27,10 +28,15 @@ bool SaveProjectCpuSection(const CLpc18Configs& configs, const char* path, const
 // the file cannot be read or holds no OrvProject root with a CPU section
 // (values untouched), or when the section has no Core: then the core keeps
 // the description's defaults and every other section is read all the same.
-// The file's texts are UTF-8, the values' code page 932: a section whose
-// texts (element texts and attribute values) are all well-formed UTF-8 is
-// converted; any other one, as earlier writers left them in code page 932,
-// is read byte for byte.
+// The file's texts are UTF-8, the values' code page 932. Each value text
+// (the texts the section readers take as text, and the chip) is read by what
+// it holds: a well-formed UTF-8 text is converted, any other one, as earlier
+// writers left it in code page 932, is kept byte for byte. A text whose only
+// non-ASCII characters are two-byte UTF-8 sequences is also a run of
+// half-width katakana pairs in code page 932: it is kept byte for byte when
+// another value text of the section is not UTF-8, and converted otherwise.
+// Texts the plug-in does not read decide nothing. A file that declares
+// Shift_JIS (or another name of code page 932) is read byte for byte.
 bool LoadProjectCpuSection(CLpc18Configs& configs, const char* path);
 
 // The chip a CPU section names in its "chip" element.
@@ -40,10 +46,10 @@ struct ProjectChipIdentity {
     std::string target;
 };
 
-// The chip that the first CPU section of a project file's tree names, its
-// texts in code page 932 as LoadProjectCpuSection decides for the section;
-// empty texts for what the file lacks.
-ProjectChipIdentity ReadProjectChipIdentity(const boost::property_tree::ptree& file);
+// The chip that the first CPU section of a project file read names, its
+// texts in code page 932 read as LoadProjectCpuSection reads them; empty
+// texts for what the file lacks.
+ProjectChipIdentity ReadProjectChipIdentity(const CKVXXmlReader& file);
 
 // The CPU element of configs, children in file order; the description of
 // configs supplies the base-clock labels, the described pin ports and the
@@ -53,8 +59,8 @@ ProjectChipIdentity ReadProjectChipIdentity(const boost::property_tree::ptree& f
 boost::property_tree::ptree BuildCpuSection(const CLpc18Configs& configs, const int* versions,
                                             const ProjectChipIdentity& chip);
 
-// Section readers: each fills its record from its element, whose texts are
-// code page 932 (LoadProjectCpuSection converts the section first); values
+// Section readers: each fills its record from its element, whose value texts
+// are code page 932 (LoadProjectCpuSection reads them so first); values
 // that are absent or do not convert take the read defaults of the file
 // format.
 // The clock record starts from its built-in defaults.

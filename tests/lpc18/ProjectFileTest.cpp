@@ -662,42 +662,71 @@ TEST_F(ProjectFileTest, JapaneseTextsRoundTripThroughAWellFormedFile)
     ExpectSameStoredValues(*saved, *read);
 }
 
-// One decision for all texts of the CPU section read: UTF-8 when every text
-// of it is well-formed UTF-8, else the bytes as they stand.
-TEST_F(ProjectFileTest, TextsAreReadAsUtf8OnlyWhenTheWholeSectionIsUtf8)
+// Each value text of the CPU section is read by what it holds; a text that
+// is also a run of katakana pairs follows the other value texts; texts the
+// plug-in does not read decide nothing; a code page 932 declaration keeps
+// every byte.
+TEST_F(ProjectFileTest, EachTextIsReadByWhatItHolds)
 {
+    const std::string surrogate = "\xED\xA0\x80";  // not UTF-8, not code page 932 either
     struct Case {
         const char* name;
-        std::string hostText;   // in the host's part
-        std::string id, hdr;    // in the file
-        std::string readId, readHdr;
+        std::string encoding;  // declared
+        std::string ignored;   // the host's project name and a CPU attribute not read
+        std::string id;        // chip name, UART0 device id
+        std::string hdr;       // exception handler
+        std::string other;     // UART1 device id, Ethernet and trace names
+        std::string readId, readHdr, readOther;
     } const cases[] = {
-        {"utf-8", "p", "日本語ＡＢ", "ハンドラ", kJapaneseCp932, kHandlerCp932},
-        {"code page 932 of earlier writers", "p", kJapaneseCp932, kHandlerCp932, kJapaneseCp932, kHandlerCp932},
+        {"utf-8", "utf-8", "p", "日本語ＡＢ", "ハンドラ", "名", kJapaneseCp932, kHandlerCp932, "\x96\xBC"},
+        {"code page 932 of earlier writers", "utf-8", "p", kJapaneseCp932, kHandlerCp932, "\x96\xBC",
+         kJapaneseCp932, kHandlerCp932, "\x96\xBC"},
+        {"utf-8 beside code page 932", "utf-8", "p", "日本語ＡＢ", "h", kHandlerCp932, kJapaneseCp932, "h",
+         kHandlerCp932},
+        {"utf-8 beside code page 932 not read", "utf-8", kHandlerCp932, "日本語ＡＢ", "ハンドラ", "o",
+         kJapaneseCp932, kHandlerCp932, "o"},
+        {"utf-8 beside an invalid sequence", "utf-8", "p", "日本語ＡＢ", "h", surrogate, kJapaneseCp932, "h",
+         surrogate},
         // Two half-width katakana that also form a UTF-8 character ("±").
-        {"alone, katakana pair read as utf-8", "p", "\xC2\xB1", "h", "\x81\x7D", "h"},
-        {"beside code page 932, katakana pair kept", "p", "\xC2\xB1", kHandlerCp932, "\xC2\xB1", kHandlerCp932},
-        {"the host's part does not count", kHandlerCp932, "日本語ＡＢ", "h", kJapaneseCp932, "h"},
-        {"character code page 932 lacks", "p", "ID\xF0\x9F\x98\x80", "h", "ID?", "h"},
+        {"katakana pair alone read as utf-8", "utf-8", "p", "\xC2\xB1", "h", "o", "\x81\x7D", "h", "o"},
+        {"katakana pair beside utf-8 read as utf-8", "utf-8", "p", "\xC2\xB1", "ハンドラ", "o", "\x81\x7D",
+         kHandlerCp932, "o"},
+        {"katakana pair beside code page 932 kept", "utf-8", "p", "\xC2\xB1", kHandlerCp932, "o", "\xC2\xB1",
+         kHandlerCp932, "o"},
+        {"katakana pair beside an invalid sequence kept", "utf-8", "p", "\xC2\xB1", "h", surrogate,
+         "\xC2\xB1", "h", surrogate},
+        {"katakana pair beside code page 932 not read", "utf-8", kHandlerCp932, "\xC2\xB1", "h", "o",
+         "\x81\x7D", "h", "o"},
+        {"Shift_JIS declared", "Shift_JIS", "p", "\xC2\xB1", "h", "\xE6\x97\xA5", "\xC2\xB1", "h",
+         "\xE6\x97\xA5"},
+        {"another name of code page 932 declared", "windows-31j", "p", "\xC2\xB1", "h", "o", "\xC2\xB1", "h",
+         "o"},
+        {"character code page 932 lacks", "utf-8", "p", "ID\xF0\x9F\x98\x80", "h", "o", "ID?", "h", "o"},
     };
     for (const Case& c : cases) {
         const std::string path = folder.Write(
-            "texts.tqp", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OrvProject><Project name=\"" + c.hostText +
-                             "\"/><CPU><chip name=\"" + c.id + "\"/><Core><Exception no=\"2\" hdr=\"" + c.hdr +
-                             "\"/></Core><UART><CFG_LPC18_UARTID>" + c.id + "</CFG_LPC18_UARTID></UART></CPU>"
-                             "</OrvProject>\n");
+            "texts.tqp", "<?xml version=\"1.0\" encoding=\"" + c.encoding + "\"?>\n<OrvProject><Project name=\"" +
+                             c.ignored + "\"/><CPU note=\"" + c.ignored + "\"><chip name=\"" + c.id +
+                             "\"/><Core><Exception no=\"2\" hdr=\"" + c.hdr + "\"/></Core><UART><CFG_LPC18_UARTID>" +
+                             c.id + "</CFG_LPC18_UARTID></UART><UART><CFG_LPC18_UARTID>" + c.other +
+                             "</CFG_LPC18_UARTID></UART><Ethernet name=\"" + c.other + "\"/><DSPLOG name=\"" +
+                             c.other + "\"/></CPU></OrvProject>\n");
         auto configs = Fresh();
         ASSERT_TRUE(configs->Load(path.c_str(), nullptr)) << c.name;
-        ASSERT_EQ(configs->uarts.size(), 1u) << c.name;
+        ASSERT_EQ(configs->uarts.size(), 2u) << c.name;
         EXPECT_EQ(configs->uarts[0].deviceId, c.readId) << c.name;
+        EXPECT_EQ(configs->uarts[1].deviceId, c.readOther) << c.name;
         ASSERT_EQ(configs->core.exceptions.size(), 1u) << c.name;
         EXPECT_EQ(configs->core.exceptions[0].hdr, c.readHdr) << c.name;
+        ASSERT_EQ(configs->ethers.size(), 1u) << c.name;
+        EXPECT_EQ(configs->ethers[0].name, c.readOther) << c.name;
+        EXPECT_EQ(configs->dspLog.name, c.readOther) << c.name;
 
-        // The project probe reads the chip under the same decision.
+        // The project probe reads the chip as the section's texts are read.
         CKVXXmlReader reader(path.c_str());
         ASSERT_TRUE(reader.Read(nullptr)) << c.name;
-        EXPECT_EQ(ReadProjectChipIdentity(reader.tree).name, c.readId) << c.name;
-        EXPECT_EQ(ReadProjectChipIdentity(reader.tree).vendor, "") << c.name;
+        EXPECT_EQ(ReadProjectChipIdentity(reader).name, c.readId) << c.name;
+        EXPECT_EQ(ReadProjectChipIdentity(reader).vendor, "") << c.name;
     }
 }
 

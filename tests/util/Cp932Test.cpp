@@ -70,4 +70,13 @@ TEST(IsWellFormedUtf8, RefusesWhatUtf8ToCp932Replaces)
         EXPECT_FALSE(IsWellFormedUtf8(bad)) << bad;
 }
 
+TEST(IsCp932EncodingName, KnowsTheNamesOfShiftJisAndCodePage932)
+{
+    for (const char* name : {"Shift_JIS", "shift_jis", "SJIS", "x-sjis", "MS_Kanji", "csShiftJIS", "Windows-31J",
+                             "CP932", "ms932", "windows-932"})
+        EXPECT_TRUE(IsCp932EncodingName(name)) << name;
+    for (const char* name : {"", "utf-8", "UTF-8", "EUC-JP", "ISO-2022-JP", "Shift_JIS ", "cp9320"})
+        EXPECT_FALSE(IsCp932EncodingName(name)) << name;
+}
+
 } // namespace

@@ -164,4 +164,27 @@ TEST_F(XmlReaderTest, SiblingsAndEndTagsKeepTheDepth)
     EXPECT_TRUE(Read(folder.Write("wide.xml", text))) << error;
 }
 
+TEST_F(XmlReaderTest, KeepsTheEncodingTheDeclarationNames)
+{
+    const struct {
+        const char* name;
+        std::string start;
+        const char* encoding;
+    } cases[] = {
+        {"double quotes", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", "Shift_JIS"},
+        {"single quotes and blanks", "<?xml version='1.0'\n  encoding = 'utf-8' standalone='yes' ?>", "utf-8"},
+        {"after a byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "UTF-8"},
+        {"no encoding", "<?xml version=\"1.0\"?>", ""},
+        {"no declaration", "", ""},
+        {"a processing instruction of another name", "<?xml-stylesheet encoding=\"sjis\"?>", ""},
+        {"not at the start", "\n<?xml version=\"1.0\" encoding=\"sjis\"?>", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("declared.xml", c.start + "<root/>");
+        CKVXXmlReader reader(path.c_str());
+        EXPECT_TRUE(reader.Read(nullptr)) << c.name;
+        EXPECT_EQ(reader.encoding, c.encoding) << c.name;
+    }
+}
+
 } // namespace
