@@ -7,7 +7,7 @@
 #include "script/ScriptFileLoader.h"
 #include "script/SjisLiterals.h"
 #include "script/VRTScriptEngine.h"
-#include "tests/framework/StubDocument.h"
+#include "testsupport/StubDocument.h"
 
 #include <lua.hpp>
 

@@ -8,24 +8,52 @@ CKVXMaskedEdit::~CKVXMaskedEdit() = default;
 
 LRESULT CKVXMaskedEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_CHAR)
-        return CEdit::WindowProc(message, wParam, lParam);
-
-    // A double-byte character arrives as two WM_CHAR, lead byte first; its
-    // trail byte belongs to it whatever its value, so it is never tested.
-    if (m_bTrailPending) {
-        m_bTrailPending = false;
-        return CEdit::WindowProc(message, wParam, lParam);
+    switch (message) {
+    case WM_CHAR:
+        return FilterChar(wParam, lParam);
+    case WM_SETTEXT:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        m_bLeadPending = false;
+        break;
+    default:
+        break;
     }
-    m_bTrailPending = _ismbblead(static_cast<unsigned int>(wParam & 0xFF)) != 0;
+    return CEdit::WindowProc(message, wParam, lParam);
+}
 
-    // The low byte as a signed byte, sign-extended: bytes 0x80-0xFF (lead
-    // bytes of Japanese characters among them) are not printable and pass.
-    const signed char typed = static_cast<signed char>(wParam & 0xFF);
+LRESULT CKVXMaskedEdit::FilterChar(WPARAM wParam, LPARAM lParam)
+{
+    const unsigned int high = static_cast<unsigned int>((wParam >> 8) & 0xFF);
+    const unsigned int low = static_cast<unsigned int>(wParam & 0xFF);
+    // A whole double-byte character in one message passes as its two bytes
+    // one by one would.
+    if (wParam <= 0xFFFF && _ismbblead(high) && _ismbbtrail(low)) {
+        m_bLeadPending = false;
+        return CEdit::WindowProc(WM_CHAR, wParam, lParam);
+    }
+    // Any other code counts by its low byte, as the edit control takes it.
+    if (m_bLeadPending) {
+        m_bLeadPending = false;
+        if (_ismbbtrail(low)) {
+            CEdit::WindowProc(WM_CHAR, m_leadChar, m_leadParam);
+            return CEdit::WindowProc(WM_CHAR, wParam, lParam);
+        }
+    }
+    if (_ismbblead(low)) {
+        m_bLeadPending = true;
+        m_leadChar = wParam;
+        m_leadParam = lParam;
+        return 0;
+    }
+
+    // The low byte as a signed byte, sign-extended: bytes 0x80-0xFF are not
+    // printable and pass.
+    const signed char typed = static_cast<signed char>(low);
     const unsigned int character = static_cast<unsigned int>(static_cast<int>(typed));
     const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     if (!_ismbcprint(character) || control)
-        return CEdit::WindowProc(message, wParam, lParam);
+        return CEdit::WindowProc(WM_CHAR, wParam, lParam);
 
     unsigned int tested = character;
     const DWORD style = GetStyle();
@@ -39,5 +67,5 @@ LRESULT CKVXMaskedEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     // The control's case style converts the character as it inserts it.
-    return CEdit::WindowProc(message, wParam, lParam);
+    return CEdit::WindowProc(WM_CHAR, wParam, lParam);
 }

@@ -21,11 +21,20 @@ protected:
     // WM_CHAR: a printable character typed without Ctrl is tested, after
     // the control's case style (ES_UPPERCASE, else ES_LOWERCASE) is applied,
     // against the valid characters; one outside them beeps and is dropped.
-    // The trail byte of a double-byte character passes with its lead byte,
-    // untested. Everything else is the edit control's.
+    // A double-byte character passes untested, whether it comes whole in one
+    // message or as a lead byte and a trail byte. A lead byte reaches the
+    // edit control with the byte that completes it, and not at all when the
+    // next byte cannot be a trail byte, the focus moves or the text is set,
+    // where the edit control would drop it; that next byte is then tested
+    // on its own. Everything else is the edit control's.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // The last byte typed was a lead byte: the next one is its trail byte.
-    bool m_bTrailPending = false;
+    LRESULT FilterChar(WPARAM wParam, LPARAM lParam);
+
+    // A typed lead byte, held until the next WM_CHAR tells whether it
+    // begins a character.
+    bool m_bLeadPending = false;
+    WPARAM m_leadChar = 0;
+    LPARAM m_leadParam = 0;
 };

@@ -22,17 +22,22 @@ std::uint64_t GetClockSourceFrequency(const ClockRecord& clock, int source)
     }
 }
 
-// A divisor read from a project file may be 0 or negative; such a stage
-// passes no clock rather than faulting.
+// A PLL pre-divider read from a project file may be 0 or negative; such a
+// stage passes no clock rather than faulting.
 static std::uint64_t Divide(std::uint64_t freq, int divisor)
 {
     return divisor > 0 ? freq / static_cast<std::uint64_t>(divisor) : 0;
 }
 
+std::uint64_t DividerOutput(std::uint64_t input, std::uint32_t divider)
+{
+    return divider != 0 ? input / divider : 0;
+}
+
 void ComputeIdivFrequencies(ClockRecord& clock)
 {
     for (IdivRecord& d : clock.idiv)
-        d.outFreq = Divide(GetClockSourceFrequency(clock, d.source), d.divider);
+        d.outFreq = DividerOutput(GetClockSourceFrequency(clock, d.source), static_cast<std::uint32_t>(d.divider));
 }
 
 void ComputeOutClkFrequencies(ClockRecord& clock)

@@ -31,7 +31,11 @@ struct Pll0MDivider {
 // The stored frequency of a source; 0 for a code that names none. Use and
 // enable flags do not enter.
 std::uint64_t GetClockSourceFrequency(const ClockRecord& clock, int source);
-// Divider outputs in order A..E; a divider of 0 or less gives 0 Hz.
+// A divider's output: the input over the divider, an unsigned 32-bit
+// number (the record's int holds its bits: a stored -1 is 4294967295). A
+// divider of 0 passes no clock.
+std::uint64_t DividerOutput(std::uint64_t input, std::uint32_t divider);
+// Divider outputs in order A..E.
 void ComputeIdivFrequencies(ClockRecord& clock);
 void ComputeOutClkFrequencies(ClockRecord& clock);
 // PLL0, PLL1, dividers, base clocks, in this order, from the record's values.

@@ -18,7 +18,7 @@ struct PllRecord {
 struct IdivRecord {
     bool use = true;
     int source = 1;           // ClockSource
-    int divider = 1;
+    int divider = 1;          // the bits of an unsigned 32-bit number
     std::uint64_t outFreq = 0;
 };
 

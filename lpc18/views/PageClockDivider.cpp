@@ -154,12 +154,11 @@ void CPageClockDivider::RecomputeFrequencies()
         return;
     // Row by row, each output written at once: a later row fed by an
     // earlier divider uses its new output. The divider is the edit's
-    // unsigned 32-bit number; a divider of 0 passes no clock.
+    // unsigned 32-bit number, divided as the document's tree divides it.
     for (int i = 0; i < kRows; ++i) {
         const int source = ClockPage::ChosenValue(m_cbSource[i], SourceDescriptor(i), clock->idiv[i].source);
-        const std::uint32_t divider = ClockPage::ReadUnsigned(m_edDivider[i]);
         const std::uint64_t input = GetClockSourceFrequency(*clock, source);
-        clock->idiv[i].outFreq = divider != 0 ? input / divider : 0;
+        clock->idiv[i].outFreq = DividerOutput(input, ClockPage::ReadUnsigned(m_edDivider[i]));
         ClockPage::ShowFrequency(m_stFrequency[i], clock->idiv[i].outFreq);
     }
 }

@@ -41,6 +41,33 @@ TEST(ClockArithmetic, UnknownSourcesAndZeroDivisorsGiveZero)
     EXPECT_EQ(c.outClk[3].freq, 0u);
 }
 
+// The record keeps a divider's unsigned 32-bit number in an int: a stored
+// -1 divides by 4294967295, as the divider page reads the same edit text.
+TEST(ClockArithmetic, DividersAreUnsigned32BitNumbers)
+{
+    const struct {
+        int stored;
+        std::uint64_t output;
+    } cases[] = {
+        {1, 4800000000u},
+        {3, 1600000000u},
+        {2147483647, 2},
+        {static_cast<int>(2147483648u), 2},
+        {-1, 1},
+        {0, 0},
+    };
+    for (const auto& k : cases) {
+        ClockRecord c;
+        c.pll0.m = 200;                       // 4.8 GHz
+        c.idiv[0].source = ClockSourcePll0;
+        c.idiv[0].divider = k.stored;
+        c.outClk[4].source = ClockSourceIdivA;
+        ComputeClockTree(c);
+        EXPECT_EQ(c.idiv[0].outFreq, k.output) << k.stored;
+        EXPECT_EQ(c.outClk[4].freq, k.output) << k.stored;
+    }
+}
+
 TEST(ClockArithmetic, DividersChainInOrder)
 {
     ClockRecord c;

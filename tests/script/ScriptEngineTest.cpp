@@ -4,7 +4,7 @@
 #include "script/VRTScriptEngine.h"
 
 #include "ScriptTestFiles.h"
-#include "tests/framework/StubDocument.h"
+#include "testsupport/StubDocument.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

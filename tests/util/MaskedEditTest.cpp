@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,51 @@ TEST_F(MaskedEditTest, TypedCharactersOutsideTheValidSetBeepAndAreDropped)
         if (c.beeps > 0) {
             EXPECT_EQ(OrvGetLastBeepType(), 0xFFFFFFFFu);
         }
+        edit.DestroyWindow();
+    }
+}
+
+// A pending lead byte lets through only a byte that completes its character;
+// it is forgotten where the edit control drops it (another byte, the focus
+// leaving, the text set), and a whole character in one message leaves none.
+TEST_F(MaskedEditTest, OnlyATrailByteCompletesALeadByte)
+{
+    // Steps besides the characters sent as WM_CHAR codes.
+    const unsigned kFocusLeaves = 0x10000;
+    const unsigned kTextSetToX = 0x10001;
+    struct Case {
+        std::vector<unsigned> steps;
+        std::string shown;
+        int beeps;
+    } const cases[] = {
+        {{0x82, '#'}, "", 1},                          // "#" cannot be a trail byte
+        {{0x82, ' '}, "", 1},
+        {{0x82, '#', 'a'}, "a", 1},                    // the lead byte went with the refused byte
+        {{0x82, 0x82, '@'}, "\x82\x82", 1},            // a lead byte can be a trail byte
+        {{0x82, kFocusLeaves, '@'}, "", 1},
+        {{0x82, kTextSetToX, '@'}, "x", 1},
+        {{0x83, 0x5C}, "\x83\x5C", 0},                 // "ソ" in two messages
+        {{0x835C, '#'}, "\x83\x5C", 1},                 // ... and in one
+        {{0x8382, '#'}, "\x83\x82", 1},                 // its low byte is no lead byte
+        {{0x8260}, "\x82\x60", 0},                      // "Ａ" is not the refused "`"
+    };
+    for (const Case& c : cases) {
+        CKVXMaskedEdit edit;
+        Make(edit, 0, kDeviceIdChars);
+        ::SetFocus(edit.GetSafeHwnd());
+        OrvResetBeepCount();
+        std::string steps;
+        for (unsigned step : c.steps) {
+            steps += std::to_string(step) + " ";
+            if (step == kFocusLeaves)
+                ::SetFocus(m_parent.GetSafeHwnd());
+            else if (step == kTextSetToX)
+                edit.SetWindowText("x");
+            else
+                edit.SendMessage(WM_CHAR, step, 1);
+        }
+        EXPECT_EQ(Text(edit), c.shown) << steps;
+        EXPECT_EQ(OrvGetBeepCount(), c.beeps) << steps;
         edit.DestroyWindow();
     }
 }

@@ -1,6 +1,6 @@
 #include "framework/gui/VRTpFormManager.h"
 #include "framework/gui/VRTpFormView.h"
-#include "tests/framework/StubDocument.h"
+#include "testsupport/StubDocument.h"
 #include "tests/framework/gui/GuiFixture.h"
 
 #include <gtest/gtest.h>

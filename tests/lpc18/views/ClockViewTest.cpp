@@ -358,7 +358,8 @@ TEST_F(ClockViewTest, DividerOutputsFollowTypedValuesRowByRow)
 }
 
 // A ten-digit divider is the unsigned 32-bit number it reads as, also while
-// it is typed: PLL0 at 4.8 GHz into IDIVA.
+// it is typed: PLL0 at 4.8 GHz into IDIVA. Stored, the document's tree
+// divides by the same number, and the page loads it back as typed.
 TEST_F(ClockViewTest, DividerIsReadAsAnUnsignedNumber)
 {
     Clock().Reset();
@@ -372,6 +373,13 @@ TEST_F(ClockViewTest, DividerIsReadAsAnUnsignedNumber)
     } cases[] = {{"2147483647", "2"}, {"2147483648", "2"}, {"4294967295", "1"}};
     for (const auto& c : cases) {
         Paste(IDC_EDIT_IDIVA, c.divider);
+        EXPECT_EQ(Text(IDC_ST_IDIVA_FREQ), c.shown) << c.divider;
+        m_view->StoreToConfigs();
+        EXPECT_EQ(Hz(Clock().idiv[0].outFreq), c.shown) << c.divider;
+        ComputeClockTree(Clock());
+        EXPECT_EQ(Hz(Clock().idiv[0].outFreq), c.shown) << c.divider;
+        Show();
+        EXPECT_EQ(Text(IDC_EDIT_IDIVA), c.divider);
         EXPECT_EQ(Text(IDC_ST_IDIVA_FREQ), c.shown) << c.divider;
     }
 }
