@@ -181,11 +181,12 @@ void CEtherView::StoreToConfigs()
     if (EtherRecord* record = Record()) {
         for (const SpinRow& row : SpinRows())
             record->*row.field = ReadSignedDecimal(*row.edit);
+        // A combo box that offers no choice keeps the record's value.
         for (const ComboRow& row : ComboRows()) {
-            const int selected = row.combo->GetCurSel();
             const WEMEL::CVRTWemelComboBox* descriptor = ComboDescriptor(ether, row.parameter, row.descriptor);
-            if (selected >= 0 && descriptor && static_cast<std::size_t>(selected) < descriptor->items.size())
-                record->*row.field = ParseItemData(descriptor->items[static_cast<std::size_t>(selected)]);
+            int value = 0;
+            if (descriptor && SelectedItemValue(*row.combo, *descriptor, value))
+                record->*row.field = value;
         }
     }
     if (CLpc18Document* document = Document())

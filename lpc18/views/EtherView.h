@@ -39,7 +39,8 @@ public:
     // element of the Ethernet description.
     void AttachContext(FormContext* context) override;
     // Controls to the channel's record (use and name untouched, no range
-    // checks), then the network buffer count to the host.
+    // checks; a combo box that offers no choice keeps its field), then the
+    // network buffer count to the host.
     void StoreToConfigs() override;
     // The channel's record to the controls, then the announcement of its
     // kernel objects (withdrawn when the channel is not used).

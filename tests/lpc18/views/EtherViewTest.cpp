@@ -124,6 +124,43 @@ TEST_F(EtherViewTest, ValuesMatchingNoItemKeepTheDescriptionDefault)
     EXPECT_EQ(Ether().phyMode, 4);
 }
 
+// A combo box that offers no choice (its descriptor missing, or listing no
+// item) stores nothing: its field keeps a value other than the placeholder's.
+TEST_F(EtherViewTest, ComboOfferingNoChoiceKeepsItsField)
+{
+    const struct {
+        const char* parameter;
+        const char* control;
+        int EtherRecord::*field;
+        int value;
+    } combos[] = {
+        {"CFG_MII", "IDC_CB_MII", &EtherRecord::mii, 1},
+        {"CFG_PHYMODE", "IDC_CB_PHY_MODE", &EtherRecord::phyMode, 3},
+        {"CFG_FILTERMODE", "IDC_CB_FILTER_MODE", &EtherRecord::filterMode, 2},
+        {"CFG_CHECKSUM", "IDC_CB_CHECKSUM", &EtherRecord::checksum, 1},
+    };
+    for (const bool missing : {true, false}) {
+        for (const auto& c : combos) {
+            SCOPED_TRACE(std::string(c.control) + (missing ? " missing" : " listing no item"));
+            m_app.GetFormManager().DestroyAllForms();
+            m_document->Reset();
+            m_app.LoadCurrentDescription();
+            if (missing) {
+                Settings().etherSettings.FindChild("Ethernet0")->FindChild(c.parameter)->children.erase(c.control);
+            } else {
+                WEMEL::CVRTWemelComboBox* list = Descriptor(c.parameter, c.control)->AsComboBox();
+                list->items = {{"", "0"}};
+                list->placeholder = true;
+            }
+            Ether().use = true;
+            Ether().*c.field = c.value;
+            CEtherView* view = AddForm<CEtherView>(RUNTIME_CLASS(CEtherView), 0);
+            view->StoreToConfigs();
+            EXPECT_EQ(Ether().*c.field, c.value);
+        }
+    }
+}
+
 // The item of the stored value is shown, also when an item listed before it
 // begins with its text.
 TEST_F(EtherViewTest, ComboShowsTheItemOfItsValueBeforeALongerText)
