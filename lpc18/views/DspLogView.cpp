@@ -91,9 +91,9 @@ WEMEL::CWemelDspLog* CDspLogView::FindDspLogElement() const
                     : nullptr;
 }
 
-bool CDspLogView::OffersChoice(const CComboBox& combo, const char* parameter, const char* descriptor)
+bool CDspLogView::StoresSelection(const CComboBox& combo, const char* parameter, const char* descriptor)
 {
-    return combo.GetCount() > 0 && ::OffersChoice(ComboDescriptor(Element(), parameter, descriptor));
+    return combo.GetCount() > 0 && OffersChoice(ComboDescriptor(Element(), parameter, descriptor));
 }
 
 int CDspLogView::SelectedValue(const CComboBox& combo)
@@ -153,8 +153,11 @@ void CDspLogView::LoadFromConfigs()
     SelectValue(m_cbTimer, record->timer);
     OnTimerSelChange();
     SelectValue(m_cbMode, record->mode);
-    // The text change stores the count again, unchanged.
+    // The text change this raises stores nothing: loading writes no value
+    // back, so a count beyond the spin's range stays as the record has it.
+    m_bLoadingCount = true;
     m_edBufferCount.SetWindowText(FormatInt(record->bufferCount));
+    m_bLoadingCount = false;
     m_chkStart.SetCheck(record->startAtOsStart ? BST_CHECKED : BST_UNCHECKED);
     if (CLpc18Document* document = Document())
         document->RegisterDspLogTimer(m_nCurrentTimer, record->use);
@@ -169,10 +172,10 @@ void CDspLogView::StoreToConfigs()
     record->use = m_chkUse.GetCheck() == BST_CHECKED;
     // A list that offers no choice keeps the record's value; one that does
     // stores -1 while nothing is selected.
-    if (OffersChoice(m_cbTimer, "CFG_LPC18_DSPLOG_TMR", "IDC_CB_LOG_TMR"))
+    if (StoresSelection(m_cbTimer, "CFG_LPC18_DSPLOG_TMR", "IDC_CB_LOG_TMR"))
         record->timer = SelectedValue(m_cbTimer);
     m_nCurrentTimer = record->timer;
-    if (OffersChoice(m_cbMode, "CFG_LPC18_DSPLOG_MODE", "IDC_CB_LOG_MODE"))
+    if (StoresSelection(m_cbMode, "CFG_LPC18_DSPLOG_MODE", "IDC_CB_LOG_MODE"))
         record->mode = SelectedValue(m_cbMode);
     record->bufferCount = StoredBufferCount();
     record->startAtOsStart = m_chkStart.GetCheck() == BST_CHECKED;
@@ -240,7 +243,7 @@ int CDspLogView::StoredBufferCount()
 // one the focus leaving will show.
 void CDspLogView::OnBufferCountChange()
 {
-    if (!m_bInitialised)
+    if (!m_bInitialised || m_bLoadingCount)
         return;
     if (DspLogRecord* record = Record())
         record->bufferCount = StoredBufferCount();

@@ -33,9 +33,9 @@ public:
     // Controls to the dispatch-trace record (the buffer count as
     // StoredBufferCount); nothing is sent to the host.
     void StoreToConfigs() override;
-    // The record to the controls: the timer items beyond the timer count
-    // are dropped for good, then the routine of the current timer is
-    // announced (all withdrawn when the trace is off).
+    // The record to the controls, writing nothing back: the timer items
+    // beyond the timer count are dropped for good, then the routine of the
+    // current timer is announced (all withdrawn when the trace is off).
     void LoadFromConfigs() override;
     // Both checks cleared; lists and range from the "DSPLOG" element.
     void ApplyDescription() override;
@@ -69,9 +69,9 @@ private:
     WEMEL::CWemelDspLog* Element();
     // The lookup itself.
     WEMEL::CWemelDspLog* FindDspLogElement() const;
-    // combo holds items, filled from the descriptor of parameter, which
-    // lists items (OffersChoice of the descriptor).
-    bool OffersChoice(const CComboBox& combo, const char* parameter, const char* descriptor);
+    // A store takes combo's selection: combo holds items, filled from the
+    // descriptor of parameter, which offers a choice (OffersChoice).
+    bool StoresSelection(const CComboBox& combo, const char* parameter, const char* descriptor);
     // The buffer count the edit holds, held to the spin's range.
     int BufferCountInRange() const;
     // The buffer count a store writes: held to the spin's range when the
@@ -84,6 +84,7 @@ private:
     static void SelectValue(CComboBox& combo, int value);
 
     bool m_bInitialised = false;
+    bool m_bLoadingCount = false;   // the load sets the buffer count's text
     WEMEL::CWemelDspLog* m_pDspLog = nullptr;   // not owned
     int m_nCurrentTimer = 0;
     CButton m_chkUse;

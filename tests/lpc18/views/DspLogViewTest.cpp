@@ -178,6 +178,25 @@ TEST_F(DspLogViewTest, BufferCountIsStoredWithinItsRange)
     }
 }
 
+// Loading writes nothing back: a count beyond the range (1 to 100) or below
+// it stays as the record has it through the first load and every later
+// show; a person's change then stores it held to the range.
+TEST_F(DspLogViewTest, LoadKeepsACountBeyondItsRange)
+{
+    for (const int count : {99999, 0}) {
+        SCOPED_TRACE(count);
+        m_app.GetFormManager().DestroyAllForms();
+        Trace().bufferCount = count;
+        AddTraceForm();
+        EXPECT_EQ(Trace().bufferCount, count);
+        Show();
+        EXPECT_EQ(Text(IDC_ED_LOG_CNT), std::to_string(count));
+        EXPECT_EQ(Trace().bufferCount, count);
+        Paste(IDC_ED_LOG_CNT, "500");
+        EXPECT_EQ(Trace().bufferCount, 100);
+    }
+}
+
 TEST_F(DspLogViewTest, StoreWritesTheControls)
 {
     CDspLogView* view = AddTraceForm();
