@@ -46,7 +46,8 @@ public:
     std::string m_strPath;
 
 protected:
-    void DescriptionRebuilt() { ++m_nDescriptionGeneration; }
+    // A document calls it whenever it empties or loads its description.
+    void AdvanceDescriptionGeneration() { ++m_nDescriptionGeneration; }
 
 private:
     unsigned m_nDescriptionGeneration = 0;

@@ -21,5 +21,5 @@ public:
     int HandleRequest(ParamRequestEx*) override { return 0; }
 
     // The description counts as rebuilt, as a project road rebuilds it.
-    void RebuildDescription() { DescriptionRebuilt(); }
+    void RebuildDescription() { AdvanceDescriptionGeneration(); }
 };

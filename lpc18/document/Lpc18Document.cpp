@@ -62,7 +62,7 @@ void CLpc18Document::ReservedOp1()
 void CLpc18Document::Reset()
 {
     m_settings.Clear();
-    DescriptionRebuilt();
+    AdvanceDescriptionGeneration();
     m_configs.Reset();
     DestroyMemUsageList();
     m_strPath.clear();
@@ -96,7 +96,7 @@ bool CLpc18Document::Save(const char* path)
 bool CLpc18Document::LoadDescription(const char* path)
 {
     // Even a failed load may have changed the tree.
-    DescriptionRebuilt();
+    AdvanceDescriptionGeneration();
     if (!path || !m_settings.Load(path))
         return false;
     LoadSubDescriptions(path, m_settings);
