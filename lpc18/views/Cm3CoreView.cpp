@@ -103,6 +103,12 @@ void CCm3CoreView::OnInitialUpdate()
     LoadFromConfigs();
 }
 
+void CCm3CoreView::OnDescriptionRebuilt()
+{
+    RecreateControls();
+    m_bListBuilt = false;
+}
+
 void CCm3CoreView::AttachContext(FormContext* context)
 {
     GUI::CVRTpFormView::AttachContext(context);

@@ -50,6 +50,11 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The controls are made anew from the template (the exception list's
+    // columns are set up again), so that this show applies the current
+    // description to them as to a form created now: a control the
+    // description no longer describes shows what the template gives it.
+    void OnDescriptionRebuilt() override;
 
     void OnSysTickClicked();
     void OnExceptionDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);

@@ -85,6 +85,11 @@ void CEtherView::OnInitialUpdate()
     LoadFromConfigs();
 }
 
+void CEtherView::OnDescriptionRebuilt()
+{
+    RecreateControls();
+}
+
 void CEtherView::AttachContext(FormContext* context)
 {
     GUI::CVRTpFormView::AttachContext(context);

@@ -54,6 +54,11 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The controls are made anew from the template, so that this show
+    // applies the current description to them as to a form created now: a
+    // control the description no longer describes shows what the template
+    // gives it.
+    void OnDescriptionRebuilt() override;
 
     void OnEditKillFocus();
     DECLARE_MESSAGE_MAP()

@@ -85,6 +85,12 @@ void CUartView::OnInitialUpdate()
     LoadFromConfigs();
 }
 
+void CUartView::OnDescriptionRebuilt()
+{
+    RecreateControls();
+    m_bInitialised = false;
+}
+
 void CUartView::AttachContext(FormContext* context)
 {
     GUI::CVRTpFormView::AttachContext(context);

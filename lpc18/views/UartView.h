@@ -51,11 +51,17 @@ public:
     // the trigger level also needs FIFO.
     void UpdateEnables() override;
 
-    // Group caption and the device id's valid characters; first show only.
+    // Group caption and the device id's valid characters; on the first
+    // show and on the first after the controls were made anew.
     void SetUpControls();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The controls are made anew from the template, so that this show
+    // applies the current description to them as to a form created now: a
+    // control the description no longer describes shows what the template
+    // gives it.
+    void OnDescriptionRebuilt() override;
 
     void OnUseClicked();
     void OnFifoClicked();
