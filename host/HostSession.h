@@ -51,7 +51,8 @@ private:
     std::string DisplayName();
     enum class ProjectRead { Unreadable, NoProject, Read };
     // Keeps the host's part of a project file (everything but its CPU
-    // sections) and the chip its first CPU section names. Unreadable,
+    // sections), its texts in UTF-8 (ConvertTextsToUtf8), and the chip its
+    // first CPU section names. Unreadable,
     // keeping nothing, when the file cannot be parsed or is nested deeper
     // than the plug-in's readers accept; NoProject when it has no OrvProject
     // root.
