@@ -1,6 +1,7 @@
 #include "host/HostSession.h"
 
 #include "host/ChipDescription.h"
+#include "host/HostPartText.h"
 #include "host/StdoutTranscoder.h"
 #include "host/UiScript.h"
 #include "model/kernel/KernelObjKind.h"
@@ -260,6 +261,8 @@ CHostSession::ProjectRead CHostSession::KeepHostPart(const std::string& path, st
         if (child.first != "CPU")
             project.push_back(child);
     }
+    // The plug-in declares the saved file UTF-8.
+    ConvertTextsToUtf8(m_hostPart, DeclaredXmlEncoding(text));
     return ProjectRead::Read;
 }
 

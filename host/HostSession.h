@@ -51,10 +51,10 @@ private:
     std::string DisplayName();
     enum class ProjectRead { Unreadable, NoProject, Read };
     // Keeps the host's part of a project file (everything but its CPU
-    // sections) and the chip its first CPU section names. Unreadable,
-    // keeping nothing, when the file cannot be parsed or is nested deeper
-    // than the plug-in's readers accept; NoProject when it has no OrvProject
-    // root.
+    // sections), its texts in UTF-8 (ConvertTextsToUtf8), and the chip its
+    // first CPU section names. Unreadable, keeping nothing, when the file
+    // cannot be parsed or is nested deeper than the plug-in's readers
+    // accept; NoProject when it has no OrvProject root.
     ProjectRead KeepHostPart(const std::string& path, std::string& chip);
     // Writes the host's part to the open new file, as the configurator host
     // writes its project file before the plug-in appends its CPU section,

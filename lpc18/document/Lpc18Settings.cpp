@@ -287,7 +287,7 @@ UartRecord CLpc18Settings::GetUartDefaults(int index) const
     };
     if (const CVRTWemelElement* deviceId = element->FindChild("CFG_DEVID")) {
         if (deviceId->children.empty())
-            uart.deviceId = deviceId->data;
+            uart.deviceId = deviceId->GetDataAsText();
     }
     TakeSpinBox(d("CFG_INTLVL", "IDC_ED_INTLVL"), uart.intLevel);
     TakeSpinBox(d("CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX"), uart.txBufSize);

@@ -155,7 +155,7 @@ void CUartView::ApplyDescription()
             m_edTxSemId.SetWindowText(semaphore.id.c_str());
     }
     if (const WEMEL::CVRTWemelElement* deviceId = uart->FindChild("CFG_DEVID")) {
-        m_edDeviceId.SetWindowText(deviceId->data.c_str());
+        m_edDeviceId.SetWindowText(deviceId->GetDataAsText().c_str());
     } else {
         CString text;
         text.Format("DID_UART%d", m_nIndex);

@@ -1,6 +1,7 @@
 #include "model/wemel/VRTWemelElement.h"
 
 #include "model/wemel/WemelFactory.h"
+#include "util/Cp932.h"
 #include "util/Numbers.h"
 
 namespace WEMEL {
@@ -30,6 +31,11 @@ CVRTWemelElement* CVRTWemelElement::FindChild(const std::string& name) const
 int CVRTWemelElement::GetDataAsInteger() const
 {
     return static_cast<int>(ParseUnsignedNumberText(data));
+}
+
+std::string CVRTWemelElement::GetDataAsText() const
+{
+    return Utf8ToCp932(data);
 }
 
 void CVRTWemelElement::ReadFactoryChild(const std::string& tag,

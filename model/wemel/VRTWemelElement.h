@@ -58,6 +58,9 @@ public:
     CVRTWemelElement* FindChild(const std::string& name) const;
     // data read as numeric text into an unsigned 32-bit value.
     int GetDataAsInteger() const;
+    // data as the project values hold a text: the description's UTF-8
+    // converted to code page 932.
+    std::string GetDataAsText() const;
 
     CVRTWemelElement* parent = nullptr; // not owning
     ChildMap children;

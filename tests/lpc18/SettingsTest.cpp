@@ -596,6 +596,30 @@ TEST_F(SettingsTest, GettersKeepDefaultsForMissingOrMismatchedDescriptors)
     EXPECT_EQ(settings.GetPeriphCount("Uart"), 0);
 }
 
+// The description is UTF-8; a device id it gives becomes a project value,
+// in code page 932 like every other text of the values.
+TEST_F(SettingsTest, UartDeviceIdDefaultsAreCodePage932Texts)
+{
+    struct Case {
+        const char* written;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"DID_UART0", "DID_UART0"},
+        {"デバイス０", "\x83\x66\x83\x6F\x83\x43\x83\x58\x82\x4F"},
+        // Characters code page 932 lacks: "?", or the nearest it holds.
+        {"café ¥ 〜 — 😀", "caf? \\ \x81\x60 \x81\x5C ?"},
+    };
+    for (const Case& c : cases) {
+        const std::string uart =
+            std::string("<Category name=\"UART0\"><Parameter symbol=\"CFG_DEVID\">") + c.written +
+            "</Parameter></Category>";
+        CLpc18Settings settings;
+        ASSERT_TRUE(settings.Load(folder.Write("chip.wemel", ChipDescription("uart=\"1\"", uart))));
+        EXPECT_EQ(settings.GetUartDefaults(0).deviceId, c.value) << c.written;
+    }
+}
+
 TEST_F(SettingsTest, GettersOfAnEmptyDescriptionAnswerTheBuiltInValues)
 {
     CLpc18Settings settings;

@@ -232,6 +232,18 @@ TEST_F(UartViewTest, ChannelWithoutRecordIsShownReadOnlyAndStoresNothing)
     EXPECT_EQ(Text(IDC_ED_DEVID), "restored");
 }
 
+// The description's device id, shown for a channel without record, is the
+// code page 932 text a project value would hold.
+TEST_F(UartViewTest, ChannelWithoutRecordShowsTheDescriptionsJapaneseDeviceId)
+{
+    Configs().uarts.resize(1);
+    WEMEL::CVRTWemelElement* uart = Settings().FindChild("UART1");
+    ASSERT_NE(uart, nullptr);
+    uart->FindChild("CFG_DEVID")->data = "ポート１";
+    AddForm<CUartView>(RUNTIME_CLASS(CUartView), 1);
+    EXPECT_EQ(Text(IDC_ED_DEVID), "ポート１");
+}
+
 // The form outlives a road that rebuilds the description: each show and
 // each store works on the description of the latest road.
 TEST_F(UartViewTest, FormFollowsTheDescriptionOfTheLatestRoad)
