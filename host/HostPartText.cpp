@@ -18,25 +18,14 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool IsXmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // The iconv name to read a declared encoding with; "" for UTF-8, which is
 // read text by text.
 std::string ConverterName(const std::string& declared)
 {
+    if (IsCp932EncodingName(declared))
+        return "CP932";
     const std::string name = Lower(declared);
-    if (name.empty() || name == "utf-8" || name == "utf8")
-        return std::string();
-    static const char* const kCp932Names[] = {"shift_jis", "shift-jis", "sjis", "x-sjis", "ms_kanji",
-                                              "csshiftjis", "windows-31j", "cswindows31j", "cp932", "ms932"};
-    for (const char* cp932 : kCp932Names) {
-        if (name == cp932)
-            return "CP932";
-    }
-    return declared;
+    return name.empty() || name == "utf-8" || name == "utf8" ? std::string() : declared;
 }
 
 // Whether the markup of a file that the parser read byte by byte reads the
@@ -57,30 +46,6 @@ ptree Converted(const ptree& node, const std::function<std::string(const std::st
 }
 
 } // namespace
-
-std::string DeclaredXmlEncoding(const std::string& text)
-{
-    static const std::string kStart = "<?xml";
-    if (text.compare(0, kStart.size(), kStart) != 0 || text.size() == kStart.size() ||
-        !IsXmlSpace(text[kStart.size()]))
-        return std::string();
-    const std::string declaration = text.substr(0, text.find("?>"));
-    std::string::size_type at = declaration.find("encoding");
-    if (at == std::string::npos || !IsXmlSpace(declaration[at - 1]))
-        return std::string();
-    at += 8;
-    while (at < declaration.size() && IsXmlSpace(declaration[at]))
-        ++at;
-    if (at >= declaration.size() || declaration[at] != '=')
-        return std::string();
-    ++at;
-    while (at < declaration.size() && IsXmlSpace(declaration[at]))
-        ++at;
-    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
-        return std::string();
-    const std::string::size_type end = declaration.find(declaration[at], at + 1);
-    return end == std::string::npos ? std::string() : declaration.substr(at + 1, end - at - 1);
-}
 
 void ConvertTextsToUtf8(ptree& tree, const std::string& declaredEncoding)
 {

@@ -1,5 +1,6 @@
 // The host's part of a project as the saved file declares it: UTF-8.
 #include "host/HostPartText.h"
+#include "util/XmlReader.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
@@ -10,28 +11,6 @@
 namespace {
 
 using boost::property_tree::ptree;
-
-TEST(DeclaredXmlEncoding, IsTheEncodingOfTheDeclarationAtTheStart)
-{
-    const struct {
-        const char* text;
-        const char* encoding;
-    } cases[] = {
-        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", "Shift_JIS"},
-        {"<?xml version='1.0' encoding = 'utf-8' ?>\n<a/>", "utf-8"},
-        {"<?xml version=\"1.0\"\n\tencoding=\"windows-31j\"?><a/>", "windows-31j"},
-        {"<?xml version=\"1.0\"?><!-- encoding=\"x\" --><a/>", ""},
-        {"<?xml version=\"1.0\" encoding=\"\"?><a/>", ""},
-        {"<?xml version=\"1.0\" encoding=x?><a/>", ""},
-        {" <?xml version=\"1.0\" encoding=\"x\"?><a/>", ""},
-        {"<?xml-stylesheet encoding=\"x\"?><a/>", ""},
-        {"<a encoding=\"x\"/>", ""},
-        {"<?xml", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DeclaredXmlEncoding(c.text), c.encoding) << c.text;
-}
 
 // The comment, an attribute value and an element name of a host part after
 // the conversion, in UTF-8.

@@ -187,4 +187,27 @@ TEST_F(XmlReaderTest, KeepsTheEncodingTheDeclarationNames)
     }
 }
 
+TEST(DeclaredXmlEncoding, IsTheEncodingOfTheDeclarationAtTheStart)
+{
+    const struct {
+        const char* text;
+        const char* encoding;
+    } cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", "Shift_JIS"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", "UTF-8"},
+        {"<?xml version='1.0' encoding = 'utf-8' ?>\n<a/>", "utf-8"},
+        {"<?xml version=\"1.0\"\n\tencoding=\"windows-31j\"?><a/>", "windows-31j"},
+        {"<?xml version=\"1.0\"?><!-- encoding=\"x\" --><a/>", ""},
+        {"<?xml version=\"1.0\" encoding=\"\"?><a/>", ""},
+        {"<?xml version=\"1.0\" encoding=x?><a/>", ""},
+        {" <?xml version=\"1.0\" encoding=\"x\"?><a/>", ""},
+        {"<?xml-stylesheet encoding=\"x\"?><a/>", ""},
+        {"<a encoding=\"x\"/>", ""},
+        {"<?xml", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclaredXmlEncoding(c.text), c.encoding) << c.text;
+}
+
 } // namespace
