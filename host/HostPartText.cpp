@@ -3,20 +3,13 @@
 #include "platform/win32/Text.h"
 #include "util/Cp932.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
+
+#include <strings.h>
 
 namespace {
 
 using boost::property_tree::ptree;
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // The iconv name to read a declared encoding with; "" for UTF-8, which is
 // read text by text.
@@ -24,8 +17,9 @@ std::string ConverterName(const std::string& declared)
 {
     if (IsCp932EncodingName(declared))
         return "CP932";
-    const std::string name = Lower(declared);
-    return name.empty() || name == "utf-8" || name == "utf8" ? std::string() : declared;
+    const bool utf8 = declared.empty() || strcasecmp(declared.c_str(), "utf-8") == 0 ||
+                      strcasecmp(declared.c_str(), "utf8") == 0;
+    return utf8 ? std::string() : declared;
 }
 
 // Whether the markup of a file that the parser read byte by byte reads the

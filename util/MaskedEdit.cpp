@@ -14,7 +14,7 @@ LRESULT CKVXMaskedEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        m_bLeadPending = false;
+        m_leadChar = 0;
         break;
     default:
         break;
@@ -29,19 +29,18 @@ LRESULT CKVXMaskedEdit::FilterChar(WPARAM wParam, LPARAM lParam)
     // A whole double-byte character in one message passes as its two bytes
     // one by one would.
     if (wParam <= 0xFFFF && _ismbblead(high) && _ismbbtrail(low)) {
-        m_bLeadPending = false;
+        m_leadChar = 0;
         return CEdit::WindowProc(WM_CHAR, wParam, lParam);
     }
     // Any other code counts by its low byte, as the edit control takes it.
-    if (m_bLeadPending) {
-        m_bLeadPending = false;
+    if (const WPARAM lead = m_leadChar) {
+        m_leadChar = 0;
         if (_ismbbtrail(low)) {
-            CEdit::WindowProc(WM_CHAR, m_leadChar, m_leadParam);
+            CEdit::WindowProc(WM_CHAR, lead, m_leadParam);
             return CEdit::WindowProc(WM_CHAR, wParam, lParam);
         }
     }
     if (_ismbblead(low)) {
-        m_bLeadPending = true;
         m_leadChar = wParam;
         m_leadParam = lParam;
         return 0;

@@ -32,9 +32,8 @@ protected:
 private:
     LRESULT FilterChar(WPARAM wParam, LPARAM lParam);
 
-    // A typed lead byte, held until the next WM_CHAR tells whether it
-    // begins a character.
-    bool m_bLeadPending = false;
+    // A typed lead byte (0: none), held until the next WM_CHAR tells
+    // whether it begins a character.
     WPARAM m_leadChar = 0;
     LPARAM m_leadParam = 0;
 };
